@@ -1,0 +1,28 @@
+// The running machine: the state record, the screen model and the platform,
+// passed to every procedure of the key handler, the tick and the start-up.
+#pragma once
+
+#include <filesystem>
+
+#include "core/game_state.h"
+#include "core/platform.h"
+#include "ui/screen_model.h"
+
+namespace quibo {
+
+struct Machine {
+    GameState state;
+    Screen screen = CreateScreen();
+    Platform* platform = nullptr;
+    std::filesystem::path saveFolder;
+    // Set once the program has been told to end: no key or tick is handled after it.
+    bool ended = false;
+};
+
+// Ends the program through the platform and stops the engine.
+void EndProgram(Machine& m);
+
+// Plain decimal text of a number: no leading blank, no grouping.
+std::string NumberText(long long value);
+
+}  // namespace quibo

@@ -1,0 +1,33 @@
+// The engine's one door to the outside world: clock, random source, message
+// boxes and the end of the program. The game supplies a Qt implementation;
+// replay and tests supply a scripted one. Files are the real disk in both,
+// under the save folder the machine is given.
+#pragma once
+
+#include <string_view>
+
+namespace quibo {
+
+enum class MessageButtons { Ok, YesNo };
+
+inline constexpr int kAnswerOk = 1;
+inline constexpr int kAnswerYes = 6;
+inline constexpr int kAnswerNo = 7;
+
+class Platform {
+  public:
+    virtual ~Platform() = default;
+
+    // Seconds since midnight, 0 <= t < 86400.
+    virtual double SecondsSinceMidnight() = 0;
+    virtual void ReseedFromTimeOfDay() = 0;
+    // A uniform fraction, 0 <= r < 1, with at least 24 random bits.
+    virtual double NextFraction() = 0;
+    // Modal; answers kAnswerOk, or kAnswerYes / kAnswerNo.
+    virtual int ShowMessage(std::string_view text, std::string_view title,
+                            MessageButtons buttons) = 0;
+    // Ends the program at once; the engine handles no further key or tick.
+    virtual void EndProgram() = 0;
+};
+
+}  // namespace quibo

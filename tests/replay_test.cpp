@@ -1,0 +1,136 @@
+// quibo-cli replay: its script language, its errors and its output.
+#include "tools/replay.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/state_fields.h"
+#include "ui/screen_model.h"
+
+namespace quibo {
+namespace {
+
+struct ReplayResult {
+    int code;
+    std::vector<nlohmann::json> lines;
+    std::string errors;
+};
+
+ReplayResult Replay(const std::string& script) {
+    std::istringstream in(script);
+    std::ostringstream out, err;
+    int code = RunReplay(in, out, err, std::filesystem::temp_directory_path());
+    ReplayResult result{code, {}, err.str()};
+    std::istringstream printed(out.str());
+    for (std::string line; std::getline(printed, line);)
+        result.lines.push_back(nlohmann::json::parse(line));
+    return result;
+}
+
+struct ErrorCase {
+    const char* name;
+    const char* script;
+    int code;
+    const char* lineMention;
+};
+
+TEST(ReplayErrors, NameTheLineAndExitWithItsCode) {
+    const ErrorCase cases[] = {
+        {"unknown command", "start\n\n# a comment\nfrobnicate\n", 2, "line 4:"},
+        {"key name", "start\nkey SHIFT\n", 2, "line 2:"},
+        {"key before start", "key SPACE\n", 3, "line 1:"},
+        {"tick before start", "rng 1\ntick\n", 3, "line 2:"},
+        {"dump before start", "dump\n", 3, "line 1:"},
+        {"second start", "start\nstart\n", 3, "line 2:"},
+        {"fraction of one", "random 0.5 1.0\n", 2, "line 1:"},
+        {"fraction with sign", "random -0.5\n", 2, "line 1:"},
+        {"clock past midnight", "clock 86400\n", 2, "line 1:"},
+        {"clock with exponent", "clock 1e3\n", 2, "line 1:"},
+        {"answer in capitals", "answer YES\n", 2, "line 1:"},
+        {"dialog-type two words", "start\ndialog-type 47 29\n", 2, "line 2:"},
+        {"start with argument", "start now\n", 2, "line 1:"},
+        {"seed too large", "rng 18446744073709551616\n", 2, "line 1:"},
+    };
+    for (const ErrorCase& c : cases) {
+        ReplayResult r = Replay(c.script);
+        EXPECT_EQ(r.code, c.code) << c.name;
+        EXPECT_NE(r.errors.find(c.lineMention), std::string::npos) << c.name << ": " << r.errors;
+    }
+}
+
+TEST(ReplayErrors, WhatRanBeforeTheBadLineIsPrinted) {
+    ReplayResult r = Replay("start\ndump\nbogus\ndump\n");
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(r.lines.size(), 1u);
+}
+
+TEST(ReplayOutput, DumpCarriesEveryStateFieldAndEveryElement) {
+    ReplayResult r = Replay("rng 7\nstart\nkey SPACE\ntick\ndump\n");
+    ASSERT_EQ(r.code, 0) << r.errors;
+    ASSERT_EQ(r.lines.size(), 1u);
+    const nlohmann::json& state = r.lines[0]["state"];
+    for (const StateField& f : StateFields())
+        EXPECT_TRUE(state.contains(std::string(f.name))) << f.name;
+    EXPECT_EQ(state["credit"], 999);
+    EXPECT_EQ(state["stake"], 1);
+    EXPECT_EQ(state["stakeText"], "");
+    const nlohmann::json& screen = r.lines[0]["screen"];
+    EXPECT_EQ(screen["interval"], 70) << "a staked table keeps the layout's interval";
+    EXPECT_EQ(screen["windows"]["frmMain"], true);
+    EXPECT_EQ(screen["windows"]["frmCode"], false);
+    const nlohmann::json& elements = screen["elements"];
+    EXPECT_EQ(elements.size(), static_cast<std::size_t>(kElementCount));
+    EXPECT_EQ(elements["LabelN"]["caption"], "1");
+    EXPECT_EQ(elements["LabelM"]["caption"], "999");
+    EXPECT_EQ(elements["LabelR6"]["back"], "#000000");
+    EXPECT_FALSE(elements["Label12"].contains("back")) << "transparent";
+    EXPECT_EQ(elements["Timer1"], nlohmann::json::object());
+    EXPECT_EQ(elements["frmCode.Text1"]["focus"], true);
+    EXPECT_EQ(elements["frmCode.Text1"]["password"], "*");
+    EXPECT_EQ(elements["Card(40)"]["z"], 27);
+}
+
+TEST(ReplayOutput, TickMovesTheClockByTheIntervalInForce) {
+    // The first tick runs at the layout's 70 ms, the idle section then sets 50.
+    ReplayResult r = Replay("clock 100\nstart\ntick 3\ndump\n");
+    ASSERT_EQ(r.code, 0) << r.errors;
+    EXPECT_NEAR(r.lines[0]["state"]["slideStartTime"].get<double>(), 100.17, 1e-4);
+    EXPECT_EQ(r.lines[0]["state"]["blinkCounter"], 1.5);
+}
+
+TEST(ReplayOutput, QuitStopsTheScript) {
+    ReplayResult r = Replay("start\nkey ESC\nbogus line that is never checked\ndump\n");
+    EXPECT_EQ(r.code, 0) << r.errors;
+    ASSERT_EQ(r.lines.size(), 1u);
+    EXPECT_EQ(r.lines[0], nlohmann::json::parse(R"({"quit": true})"));
+}
+
+TEST(ReplayOutput, KeysByNameDigitAndCode) {
+    ReplayResult r = Replay("start\nkey space\nkey 32\nkey Enter\nkey 1\ndump\n");
+    ASSERT_EQ(r.code, 0) << r.errors;
+    const nlohmann::json& state = r.lines[0]["state"];
+    EXPECT_EQ(state["stake"], 2);
+    EXPECT_EQ(state["handPhase"], 1);
+    EXPECT_EQ(state["holdFlag1"], 1) << "a digit before the first slide tick still holds";
+    EXPECT_EQ(state["keyCount"], 4);
+}
+
+TEST(ReplayCommandLine, ReadsStandardInputAndReportsExitCodes) {
+    std::string cli = QUIBO_CLI;
+    std::string dir = std::filesystem::temp_directory_path().string();
+    EXPECT_EQ(std::system(("printf 'start\\ndump\\n' | " + cli + " replay --save-dir " + dir +
+                           " - > /dev/null")
+                              .c_str()),
+              0);
+    int status = std::system(("printf 'key ESC\\n' | " + cli + " replay 2> /dev/null").c_str());
+    EXPECT_EQ(WEXITSTATUS(status), 3);
+}
+
+}  // namespace
+}  // namespace quibo

@@ -1,0 +1,47 @@
+// The platform for replay and tests: a clock that moves only when told, random
+// fractions from a queue or from SplitMix64, answers queued for Yes/No boxes,
+// and every message box and the end of the program written as JSON lines.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <ostream>
+#include <stdexcept>
+
+#include "core/platform.h"
+
+namespace quibo {
+
+// The script cannot go on (no fraction left, no answer queued).
+struct ScriptStop : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The SplitMix64 generator, one 64-bit output per call.
+struct SplitMix64 {
+    std::uint64_t state;
+    std::uint64_t Next();
+};
+
+class ScriptedPlatform : public Platform {
+  public:
+    explicit ScriptedPlatform(std::ostream& events) : events_(events) {}
+
+    double clock = 0;
+    std::deque<double> fractions;
+    std::optional<SplitMix64> rng;
+    std::deque<int> answers;
+    bool quit = false;
+
+    double SecondsSinceMidnight() override { return clock; }
+    void ReseedFromTimeOfDay() override {}
+    double NextFraction() override;
+    int ShowMessage(std::string_view text, std::string_view title, MessageButtons buttons) override;
+    void EndProgram() override;
+
+  private:
+    std::ostream& events_;
+};
+
+}  // namespace quibo

@@ -1,0 +1,94 @@
+// The element operations of the screen model. Every change bumps the revision
+// so that a renderer can skip frames in which nothing changed.
+#include <algorithm>
+#include <utility>
+
+#include "ui/screen_model.h"
+
+namespace quibo {
+
+Rgb PaletteColour(int index) {
+    static constexpr std::array<Rgb, 16> kPalette = {{
+        {0, 0, 0},
+        {0, 0, 128},
+        {0, 128, 0},
+        {0, 128, 128},
+        {128, 0, 0},
+        {128, 0, 128},
+        {128, 128, 0},
+        {192, 192, 192},
+        {128, 128, 128},
+        {0, 0, 255},
+        {0, 255, 0},
+        {0, 255, 255},
+        {255, 0, 0},
+        {255, 0, 255},
+        {255, 255, 0},
+        {255, 255, 255},
+    }};
+    return kPalette[static_cast<std::size_t>(index)];
+}
+
+namespace {
+template <typename T>
+void Assign(Screen& screen, T& slot, T value) {
+    if (slot == value) return;
+    slot = std::move(value);
+    ++screen.revision;
+}
+}  // namespace
+
+void SetCaption(Screen& screen, Elem id, std::string caption) {
+    Assign(screen, At(screen, id).caption, std::move(caption));
+}
+void SetVisible(Screen& screen, Elem id, bool visible) {
+    Assign(screen, At(screen, id).visible, visible);
+}
+void SetLeft(Screen& screen, Elem id, int left) {
+    Assign(screen, At(screen, id).left, left);
+}
+void SetWidth(Screen& screen, Elem id, int width) {
+    Assign(screen, At(screen, id).width, width);
+}
+void SetForeColour(Screen& screen, Elem id, Rgb colour) {
+    Assign(screen, At(screen, id).fore, colour);
+}
+void SetBackColour(Screen& screen, Elem id, Rgb colour) {
+    Assign(screen, At(screen, id).back, std::optional<Rgb>(colour));
+}
+
+void SendToBack(Screen& screen, Elem id) {
+    auto& order = screen.stacking[static_cast<int>(At(screen, id).window)];
+    auto it = std::find(order.begin(), order.end(), id);
+    if (it == order.end() || it + 1 == order.end()) return;
+    std::rotate(it, it + 1, order.end());
+    ++screen.revision;
+}
+
+void SetInterval(Screen& screen, int milliseconds) {
+    screen.interval = milliseconds;
+}
+
+void ShowWindow(Screen& screen, Window window, bool shown) {
+    Assign(screen, screen.windowVisible[static_cast<int>(window)], shown);
+}
+void SetText(Screen& screen, Elem id, std::string text) {
+    Assign(screen, At(screen, id).text, std::move(text));
+}
+void SetMaxLength(Screen& screen, Elem id, int maxLength) {
+    Assign(screen, At(screen, id).maxLength, maxLength);
+}
+void SetPasswordChar(Screen& screen, Elem id, std::string passwordChar) {
+    Assign(screen, At(screen, id).passwordChar, std::move(passwordChar));
+}
+void SetFocus(Screen& screen, Elem id) {
+    Assign(screen, screen.focus, id);
+}
+
+int StackPlace(const Screen& screen, Elem id) {
+    const auto& order = screen.stacking[static_cast<int>(At(screen, id).window)];
+    auto it = std::find(order.begin(), order.end(), id);
+    return it == order.end() ? -1 : static_cast<int>(it - order.begin());
+}
+
+}  // namespace quibo

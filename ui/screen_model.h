@@ -1,0 +1,200 @@
+// The screen model: one record per element of the game screen and the operator
+// dialog, addressed by a stable id. The logic writes it through the few
+// operations below; a renderer reads it. Nothing here knows about Qt.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quibo {
+
+enum class Window : std::uint8_t { Main, Code };
+
+enum class ElementKind : std::uint8_t {
+    Label,
+    Picture,
+    Rectangle,
+    Timer,
+    TextBox,
+    ListBox,
+    Button
+};
+
+enum class Align : std::uint8_t { Left, Right, Centre };
+
+struct Rgb {
+    std::uint8_t r = 0, g = 0, b = 0;
+    friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+// The standard 16-colour palette.
+Rgb PaletteColour(int index);
+
+struct Font {
+    std::string_view family;
+    double points = 0;
+    bool bold = false;
+};
+
+// Ids in the game screen's declaration order, then the dialog's. The arrays
+// are contiguous runs; use the helpers below to address a member.
+enum class Elem : std::uint16_t {
+    Text1,
+    List1,
+    Timer1,
+    Pool_W,
+    W_Pool1,
+    W_Pool2,
+    Label12,
+    F888,
+    BigSmall,
+    bkspace,
+    P_135,
+    Space,
+    thank,
+    holdcard,
+    enter,
+    goodluck,
+    kol,
+    Shape2,
+    LabelM,
+    LabelN,
+    Pool_N,
+    N_Pool1,
+    N_Pool2,
+    Bonus,
+    Joker1,
+    Joker2,
+    Joker3,
+    Joker4,
+    Joker5,
+    Card1,  // Card(1) .. Card(52) follow in index order
+    Label1 = Card1 + 52,
+    Label2,
+    Label3,
+    Label4,
+    Label5,
+    Label6,
+    Label7,
+    Label8,
+    Label9,
+    Label10,
+    Label11,
+    LabelR1,
+    LabelR2,
+    LabelR3,
+    LabelR4,
+    LabelR5,
+    LabelR6,
+    LabelR7,
+    LabelR8,
+    LabelR9,
+    LabelR10,
+    LabelR11,
+    Hold1,
+    Hold2,
+    Hold3,
+    Hold4,
+    Hold5,
+    BonusText,
+    Cover0,
+    Cover1,
+    CodeLabel1,
+    CodeText1,
+    CodeCommand1,
+    CodeCommand2,
+    Count
+};
+
+inline constexpr int kElementCount = static_cast<int>(Elem::Count);
+
+constexpr Elem Offset(Elem first, int k) {
+    return static_cast<Elem>(static_cast<int>(first) + k);
+}
+constexpr Elem JokerElem(int position) {
+    return Offset(Elem::Joker1, position - 1);
+}
+constexpr Elem CardElem(int cardIndex) {
+    return Offset(Elem::Card1, cardIndex - 1);
+}
+constexpr Elem CoverElem(int k) {
+    return Offset(Elem::Cover0, k);
+}
+constexpr Elem HoldElem(int position) {
+    return Offset(Elem::Hold1, position - 1);
+}
+constexpr Elem RowNameElem(int row) {
+    return Offset(Elem::Label1, row - 1);
+}
+constexpr Elem RowAmountElem(int row) {
+    return Offset(Elem::LabelR1, row - 1);
+}
+
+struct Element {
+    std::string name;  // as in dumps: "LabelM", "Card(12)", "frmCode.Text1"
+    Window window = Window::Main;
+    ElementKind kind = ElementKind::Label;
+    int left = 0, top = 0, width = 0, height = 0;
+    bool visible = true;
+    std::string caption;
+    Rgb fore;
+    std::optional<Rgb> back;  // none: transparent
+    Font font;
+    Align align = Align::Left;
+    bool border = false;
+    bool autoSize = false;
+    bool stretched = false;
+    // The dialog's entry box.
+    std::string text;
+    int maxLength = 0;
+    std::string passwordChar;
+    bool focusable = false;
+};
+
+struct Screen {
+    std::vector<Element> elements;  // indexed by Elem
+    // Per window, top first.
+    std::array<std::vector<Elem>, 2> stacking;
+    std::array<bool, 2> windowVisible{true, false};
+    Elem focus = Elem::CodeText1;
+    int interval = 70;  // Timer1, milliseconds
+    // Bumped by every operation that changes what is drawn; the renderer
+    // compares it to know whether anything needs repainting.
+    std::uint64_t revision = 0;
+};
+
+// The screen as the layout defines it before any logic has run.
+Screen CreateScreen();
+
+inline Element& At(Screen& screen, Elem id) {
+    return screen.elements[static_cast<int>(id)];
+}
+inline const Element& At(const Screen& screen, Elem id) {
+    return screen.elements[static_cast<int>(id)];
+}
+
+// The element operations the logic uses, and nothing more.
+void SetCaption(Screen& screen, Elem id, std::string caption);
+void SetVisible(Screen& screen, Elem id, bool visible);
+void SetLeft(Screen& screen, Elem id, int left);
+void SetWidth(Screen& screen, Elem id, int width);
+void SetForeColour(Screen& screen, Elem id, Rgb colour);
+void SetBackColour(Screen& screen, Elem id, Rgb colour);
+void SendToBack(Screen& screen, Elem id);
+void SetInterval(Screen& screen, int milliseconds);
+
+// Window and entry-box operations of the operator dialog.
+void ShowWindow(Screen& screen, Window window, bool shown);
+void SetText(Screen& screen, Elem id, std::string text);
+void SetMaxLength(Screen& screen, Elem id, int maxLength);
+void SetPasswordChar(Screen& screen, Elem id, std::string passwordChar);
+void SetFocus(Screen& screen, Elem id);
+
+// Place of an element in its window's stacking order, 0 at the top.
+int StackPlace(const Screen& screen, Elem id);
+
+}  // namespace quibo
