@@ -15,7 +15,7 @@ inline constexpr int kAnswerYes = 6;
 inline constexpr int kAnswerNo = 7;
 
 class Platform {
-  public:
+public:
     virtual ~Platform() = default;
 
     // Seconds since midnight, 0 <= t < 86400.

@@ -99,7 +99,7 @@ int CharCode(const std::string& word) {
 }
 
 class Replay {
-  public:
+public:
     Replay(std::ostream& out, std::filesystem::path saveFolder)
         : out_(out), platform_(out), saveFolder_(std::move(saveFolder)) {}
 
@@ -125,7 +125,7 @@ class Replay {
         (this->*it->second)(w);
     }
 
-  private:
+private:
     void Clock(const Words& w) {
         ExpectArgs(w, 1, 1);
         auto seconds = PlainDecimal(w[1]);

@@ -25,7 +25,7 @@ struct SplitMix64 {
 };
 
 class ScriptedPlatform : public Platform {
-  public:
+public:
     explicit ScriptedPlatform(std::ostream& events) : events_(events) {}
 
     double clock = 0;
@@ -40,7 +40,7 @@ class ScriptedPlatform : public Platform {
     int ShowMessage(std::string_view text, std::string_view title, MessageButtons buttons) override;
     void EndProgram() override;
 
-  private:
+private:
     std::ostream& events_;
 };
 

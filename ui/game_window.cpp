@@ -1,0 +1,174 @@
+#include "ui/game_window.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <algorithm>
+
+#include "control/key_handler.h"
+#include "sequencer/tick.h"
+#include "ui/qt_keys.h"
+
+namespace quibo {
+namespace {
+
+// The layout's units and the client area they fill at 1x.
+constexpr double kUnitsWide = 11230;
+constexpr double kUnitsHigh = 9000;
+constexpr int kPixelsWide = 781;
+constexpr int kPixelsHigh = 600;
+constexpr double kPixelsPerPoint = 96.0 / 72.0;
+
+constexpr int kMain = static_cast<int>(Window::Main);
+
+QRectF PixelBox(const Element& e) {
+    constexpr double sx = kPixelsWide / kUnitsWide;
+    constexpr double sy = kPixelsHigh / kUnitsHigh;
+    return {e.left * sx, e.top * sy, e.width * sx, e.height * sy};
+}
+
+QColor ToQColor(Rgb c) {
+    return QColor(c.r, c.g, c.b);
+}
+
+// The design's fonts are not free; these have close shapes and are installed.
+QStringList FreeFamilies(std::string_view family) {
+    if (family == "Courier") return {"Liberation Mono", "DejaVu Sans Mono"};
+    if (family == "Times New Roman") return {"Liberation Serif", "DejaVu Serif"};
+    return {"Liberation Sans", "DejaVu Sans"};
+}
+
+QFont FreeFont(const Font& f) {
+    QFont font;
+    font.setFamilies(FreeFamilies(f.family));
+    font.setPixelSize(qRound(f.points * kPixelsPerPoint));
+    font.setBold(f.bold);
+    return font;
+}
+
+int AlignFlags(Align align) {
+    switch (align) {
+        case Align::Left:
+            return Qt::AlignLeft | Qt::AlignVCenter;
+        case Align::Right:
+            return Qt::AlignRight | Qt::AlignVCenter;
+        case Align::Centre:
+            return Qt::AlignCenter;
+    }
+    return Qt::AlignCenter;
+}
+
+void PaintLabel(QPainter& painter, const Element& e) {
+    const QFont font = FreeFont(e.font);
+    const QString caption = QString::fromStdString(e.caption);
+    QRectF box = PixelBox(e);
+    if (e.autoSize)
+        box.setWidth(std::max(box.width(), QFontMetricsF(font).horizontalAdvance(caption)));
+    if (e.back) painter.fillRect(box, ToQColor(*e.back));
+    painter.setFont(font);
+    painter.setPen(ToQColor(e.fore));
+    painter.drawText(box, AlignFlags(e.align), caption);
+    if (e.border) {
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(box.adjusted(0.5, 0.5, -0.5, -0.5));
+    }
+}
+
+void PaintRectangle(QPainter& painter, const Element& e) {
+    painter.setPen(QPen(ToQColor(e.fore), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(PixelBox(e).adjusted(1, 1, -1, -1));
+}
+
+// Stands in for the picture until the artwork is drawn: a box with its name.
+void PaintPicture(QPainter& painter, const Element& e) {
+    if (e.width == 0) return;
+    const QRectF box = PixelBox(e);
+    painter.setPen(QColor(160, 160, 160));
+    painter.setBrush(QColor(64, 64, 64));
+    painter.drawRect(box.adjusted(0.5, 0.5, -0.5, -0.5));
+    QFont font;
+    font.setFamilies(FreeFamilies(""));
+    font.setPixelSize(9);
+    painter.setFont(font);
+    painter.drawText(box, Qt::AlignCenter, QString::fromStdString(e.name));
+}
+
+void PaintElement(QPainter& painter, const Element& e) {
+    switch (e.kind) {
+        case ElementKind::Label:
+            PaintLabel(painter, e);
+            break;
+        case ElementKind::Rectangle:
+            PaintRectangle(painter, e);
+            break;
+        case ElementKind::Picture:
+            PaintPicture(painter, e);
+            break;
+        case ElementKind::Timer:
+        case ElementKind::TextBox:
+        case ElementKind::ListBox:
+        case ElementKind::Button:
+            break;
+    }
+}
+
+}  // namespace
+
+GameWindow::GameWindow(Machine& machine)
+    : machine_(machine), paintedRevision_(machine.screen.revision) {
+    setWindowTitle("Q u i b o");
+    resize(kPixelsWide, kPixelsHigh);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this, [this] {
+        // A message box shown by a tick runs its own event loop; the timer must
+        // not start another tick inside the one that is waiting for the answer.
+        if (inTick_) return;
+        inTick_ = true;
+        OnTick(machine_);
+        inTick_ = false;
+        FollowModel();
+    });
+}
+
+void GameWindow::StartTicking() {
+    if (!machine_.ended) timer_.start(machine_.screen.interval);
+}
+
+void GameWindow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::black);
+    // One scale for both axes, centred: the screen keeps its shape and the rest stays black.
+    const double scale = std::min(width() / double(kPixelsWide), height() / double(kPixelsHigh));
+    painter.translate((width() - kPixelsWide * scale) / 2, (height() - kPixelsHigh * scale) / 2);
+    painter.scale(scale, scale);
+    painter.setClipRect(QRectF(0, 0, kPixelsWide, kPixelsHigh));
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    const auto& order = machine_.screen.stacking[kMain];
+    for (auto id = order.rbegin(); id != order.rend(); ++id) {
+        const Element& e = At(machine_.screen, *id);
+        if (e.visible) PaintElement(painter, e);
+    }
+}
+
+void GameWindow::keyPressEvent(QKeyEvent* event) {
+    // Auto-repeat included: a held key presses again, as the machine expects.
+    OnKeyDown(machine_, KeyCodeOf(event->key(), event->modifiers(), event->nativeScanCode()));
+    FollowModel();
+}
+
+void GameWindow::FollowModel() {
+    const Screen& screen = machine_.screen;
+    if (machine_.ended)
+        timer_.stop();
+    else if (timer_.interval() != screen.interval)
+        timer_.setInterval(screen.interval);  // counts from now, so the next tick gets it
+    if (screen.revision != paintedRevision_) {
+        paintedRevision_ = screen.revision;
+        update();
+    }
+    if (screen.windowVisible[kMain] != isVisible()) setVisible(screen.windowVisible[kMain]);
+}
+
+}  // namespace quibo

@@ -1,0 +1,34 @@
+// The game screen on the desktop: paints the screen model and hands key
+// presses and timer ticks to the engine. It keeps no game state of its own.
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+#include <cstdint>
+
+#include "core/machine.h"
+
+namespace quibo {
+
+class GameWindow : public QWidget {
+public:
+    explicit GameWindow(Machine& machine);
+
+    // Starts the tick at the model's interval, unless the program has already ended.
+    void StartTicking();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // Brings the widget and the timer up to date with what the engine just did.
+    void FollowModel();
+
+    Machine& machine_;
+    QTimer timer_;
+    std::uint64_t paintedRevision_;
+    bool inTick_ = false;
+};
+
+}  // namespace quibo

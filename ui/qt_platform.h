@@ -1,0 +1,27 @@
+// The platform of the desktop game: the wall clock, a generator seeded from
+// it, Qt message boxes and the end of the Qt event loop.
+#pragma once
+
+#include <random>
+
+#include "core/platform.h"
+
+namespace quibo {
+
+class QtPlatform : public Platform {
+public:
+    QtPlatform();
+
+    double SecondsSinceMidnight() override;
+    // Seeds from the nanosecond clocks and the stream so far, so that two
+    // deals in the same second never share a sequence.
+    void ReseedFromTimeOfDay() override;
+    double NextFraction() override;
+    int ShowMessage(std::string_view text, std::string_view title, MessageButtons buttons) override;
+    void EndProgram() override;
+
+private:
+    std::mt19937_64 generator_;
+};
+
+}  // namespace quibo
