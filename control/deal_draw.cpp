@@ -1,8 +1,22 @@
 #include "control/deal_draw.h"
 
+#include "control/table_pictures.h"
+#include "core/cards.h"
+
 namespace quibo {
 
-// The fill of the hand arrives with the cards and the evaluator.
-void DealOrDraw(Machine&) {}
+// Shows nothing new: the new cards appear only as the timer slides them in.
+void DealOrDraw(Machine& m) {
+    GameState& s = m.state;
+    for (int p = 1; p <= 5; ++p)
+        if (HoldFlag(s, p) == 0) HidePositionPicture(m, p);
+    if (s.doubleUpState == 0) {
+        SetVisible(m.screen, CoverElem(0), false);
+        SetVisible(m.screen, CoverElem(1), false);
+    }
+    if (s.handPhase == 1) HideDoubleUpCards(m);
+    m.platform->ReseedFromTimeOfDay();
+    if (s.doubleUpState == 0) FillHand(s, *m.platform);
+}
 
 }  // namespace quibo

@@ -112,7 +112,7 @@ TEST(ReplayOutput, QuitStopsTheScript) {
 }
 
 TEST(ReplayOutput, KeysByNameDigitAndCode) {
-    ReplayResult r = Replay("start\nkey space\nkey 32\nkey Enter\nkey 1\ndump\n");
+    ReplayResult r = Replay("rng 3\nstart\nkey space\nkey 32\nkey Enter\nkey 1\ndump\n");
     ASSERT_EQ(r.code, 0) << r.errors;
     const nlohmann::json& state = r.lines[0]["state"];
     EXPECT_EQ(state["stake"], 2);

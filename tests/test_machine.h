@@ -20,6 +20,7 @@ struct TestMachine {
     explicit TestMachine(
         std::filesystem::path saveFolder = std::filesystem::temp_directory_path()) {
         m.platform = &platform;
+        platform.rng = SplitMix64{1};
         m.saveFolder = std::move(saveFolder);
         RunStartUp(m);
     }

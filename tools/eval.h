@@ -1,0 +1,29 @@
+// quibo-cli eval: hands in, hand class and hold marks out.
+#pragma once
+
+#include <array>
+#include <istream>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quibo {
+
+using HandCards = std::array<int, 5>;  // card indices of positions 1..5
+
+// Five cards such as "10H JH QH KH AH" or "Jk 3S 3C 9D 9H"; on failure the
+// reason goes to `error`.
+std::optional<HandCards> ParseHand(std::string_view line, std::string& error);
+
+// "6 11111": the class and the marks that the evaluation of a freshly dealt
+// hand leaves.
+std::string EvaluateText(const HandCards& cards);
+
+// Evaluates each hand in turn; stops at the first bad one with its number on
+// err. Returns the exit code, 0 or 2.
+int RunEval(const std::vector<std::string>& hands, std::ostream& out, std::ostream& err);
+int RunEval(std::istream& in, std::ostream& out, std::ostream& err);
+
+}  // namespace quibo
