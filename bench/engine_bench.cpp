@@ -18,6 +18,7 @@ struct BenchMachine {
     Machine m;
     BenchMachine() {
         m.platform = &platform;
+        platform.rng = SplitMix64{42};
         RunStartUp(m);
     }
 };
@@ -52,6 +53,34 @@ void BM_IdleTick(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_IdleTick);
+
+void TickUntil(Machine& m, bool (*done)(const GameState&)) {
+    while (!done(m.state)) OnTick(m);
+}
+
+// Stake ten, deal, slide, keep the suggested holds and one more, draw, slide
+// and settle: one hand as a player plays it, key by key and tick by tick.
+void BM_WholeHand(benchmark::State& state) {
+    BenchMachine b;
+    Machine& m = b.m;
+    for (auto _ : state) {
+        m.state.credit = 1000;
+        for (int unit = 0; unit < 10; ++unit) OnKeyDown(m, kKeySpace);
+        OnKeyDown(m, kKeyEnter);
+        TickUntil(m, [](const GameState& s) { return s.slideActive == 0; });
+        OnKeyDown(m, kKeyDigit1);
+        OnKeyDown(m, kKeyEnter);
+        TickUntil(m, [](const GameState& s) { return s.slideActive == 0 && s.handPhase == 0; });
+        benchmark::DoNotOptimize(m.state.stake);
+        // The win is dropped so that the next hand stakes afresh.
+        m.state.stake = 0;
+        m.state.sequenceStep = 0;
+        m.state.winPauseActive = 0;
+        m.state.bonusActive = 0;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_WholeHand);
 
 }  // namespace
 }  // namespace quibo

@@ -1,12 +1,79 @@
 #include "sequencer/slide_in.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace quibo {
 
-void StampSlideStart(Machine& m) {
-    m.state.slideStartTime = static_cast<Seconds>(m.platform->SecondsSinceMidnight());
+namespace {
+
+constexpr HalfStep kStepGrowth = 3.5;
+constexpr HalfStep kFullStep = 21;  // six ticks of 3.5: the card's full width of 2100
+
+Seconds Clock(Machine& m) { return static_cast<Seconds>(m.platform->SecondsSinceMidnight()); }
+
+// The clock and the start are single precision; their difference is taken in
+// double and rounded back, as the calibration always has been.
+void MeasureElapsed(Machine& m) {
+    GameState& s = m.state;
+    if (!(s.slideCalibrated == 0 && s.slidePosition <= 5)) return;
+    s.slideElapsed =
+        static_cast<Seconds>(static_cast<double>(Clock(m)) - static_cast<double>(s.slideStartTime));
 }
 
-// The frames and the calibration arrive with the timed hand.
-void SlideInFrame(Machine&) {}
+void SkipHeldPositions(GameState& s) {
+    for (int p = 1; p <= 5; ++p)
+        if (s.slidePosition == p && HoldFlag(s, p) == 1) s.slidePosition = p + 1;
+}
+
+// Opens the face from a thin strip about the centre of its position.
+void AnimatePosition(Machine& m) {
+    GameState& s = m.state;
+    int p = s.slidePosition;
+    if (!(p >= 1 && p <= 5 && HoldFlag(s, p) == 0)) return;
+    s.layoutX = 2200 * p - 700;
+    int card = Card(s, p);
+    Elem picture = card > 0 ? CardElem(card) : JokerElem(p);
+    int width = static_cast<int>(100 * s.slideStep);
+    SetVisible(m.screen, picture, true);
+    SetLeft(m.screen, picture, s.layoutX - width / 2);
+    SetWidth(m.screen, picture, width);
+}
+
+void EndSlideIn(GameState& s) {
+    s.slideDuration = s.slideElapsed;
+    s.slideCalibrated = 1;
+    s.slideActive = 0;
+    s.slidePosition = 1;
+    s.sequenceStep = 0;
+    s.evaluatePending = 1;
+}
+
+}  // namespace
+
+int SlideInterval(Seconds duration) {
+    if (!(duration > 0)) return 30;
+    double interval = std::nearbyint(30.0 / static_cast<double>(duration));
+    return static_cast<int>(std::clamp(interval, 1.0, 65535.0));
+}
+
+void StampSlideStart(Machine& m) { m.state.slideStartTime = Clock(m); }
+
+void SlideInFrame(Machine& m) {
+    GameState& s = m.state;
+    SetInterval(m.screen, SlideInterval(s.slideDuration));
+    s.sequenceStep = 2;
+    s.slideStep += kStepGrowth;
+    MeasureElapsed(m);
+    SkipHeldPositions(s);
+    AnimatePosition(m);
+    // Only a completed card resets the step: a slide that ends by skipping
+    // held last positions leaves it part-way for the next slide.
+    if (s.slideStep == kFullStep) {
+        s.slidePosition += 1;
+        s.slideStep = 0;
+    }
+    if (s.slidePosition > 5) EndSlideIn(s);
+}
 
 }  // namespace quibo

@@ -1,4 +1,5 @@
-// Sliding dealt and drawn cards into their positions, and timing the first slide.
+// Sliding dealt and drawn cards into their positions, and timing the first
+// slide of the run so that later slides keep the same pace on any machine.
 #pragma once
 
 #include "core/machine.h"
@@ -9,5 +10,9 @@ namespace quibo {
 void StampSlideStart(Machine& m);
 // Section 2: one frame of the slide-in.
 void SlideInFrame(Machine& m);
+
+// 30 / duration milliseconds, rounded half to even and held within 1..65535;
+// 30 when the measured duration is 0 or less (the clock passed midnight).
+int SlideInterval(Seconds duration);
 
 }  // namespace quibo

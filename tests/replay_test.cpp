@@ -11,27 +11,15 @@
 #include <vector>
 
 #include "core/state_fields.h"
+#include "replay_script.h"
 #include "ui/screen_model.h"
 
 namespace quibo {
 namespace {
 
-struct ReplayResult {
-    int code;
-    std::vector<nlohmann::json> lines;
-    std::string errors;
-};
+using testing::ReplayResult;
 
-ReplayResult Replay(const std::string& script) {
-    std::istringstream in(script);
-    std::ostringstream out, err;
-    int code = RunReplay(in, out, err, std::filesystem::temp_directory_path());
-    ReplayResult result{code, {}, err.str()};
-    std::istringstream printed(out.str());
-    for (std::string line; std::getline(printed, line);)
-        result.lines.push_back(nlohmann::json::parse(line));
-    return result;
-}
+ReplayResult Replay(const std::string& script) { return testing::RunScript(script); }
 
 struct ErrorCase {
     const char* name;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "control/key_handler.h"
+#include "core/cards.h"
 #include "sequencer/tick.h"
 #include "ui/qt_keys.h"
 
@@ -79,8 +80,18 @@ void PaintRectangle(QPainter& painter, const Element& e) {
     painter.drawRect(PixelBox(e).adjusted(1, 1, -1, -1));
 }
 
+// Until the artwork is drawn a card shows its rank and suit in letters.
+QString PlaceholderText(Elem id, const Element& e) {
+    int card = static_cast<int>(id) - static_cast<int>(Elem::Card1) + 1;
+    if (card < 1 || card > 52) return QString::fromStdString(e.name);
+    static const char* const kRanks[] = {"",  "A", "2", "3",  "4", "5", "6",
+                                         "7", "8", "9", "10", "J", "Q", "K"};
+    static const char* const kSuits[] = {"", "S", "C", "D", "H"};
+    return QString(kRanks[RankOf(card)]) + kSuits[SuitOf(card)];
+}
+
 // Stands in for the picture until the artwork is drawn: a box with its name.
-void PaintPicture(QPainter& painter, const Element& e) {
+void PaintPicture(QPainter& painter, Elem id, const Element& e) {
     if (e.width == 0) return;
     const QRectF box = PixelBox(e);
     painter.setPen(QColor(160, 160, 160));
@@ -88,12 +99,12 @@ void PaintPicture(QPainter& painter, const Element& e) {
     painter.drawRect(box.adjusted(0.5, 0.5, -0.5, -0.5));
     QFont font;
     font.setFamilies(FreeFamilies(""));
-    font.setPixelSize(9);
+    font.setPixelSize(id >= Elem::Card1 && id < Elem::Label1 ? 20 : 9);
     painter.setFont(font);
-    painter.drawText(box, Qt::AlignCenter, QString::fromStdString(e.name));
+    painter.drawText(box, Qt::AlignCenter, PlaceholderText(id, e));
 }
 
-void PaintElement(QPainter& painter, const Element& e) {
+void PaintElement(QPainter& painter, Elem id, const Element& e) {
     switch (e.kind) {
         case ElementKind::Label:
             PaintLabel(painter, e);
@@ -102,7 +113,7 @@ void PaintElement(QPainter& painter, const Element& e) {
             PaintRectangle(painter, e);
             break;
         case ElementKind::Picture:
-            PaintPicture(painter, e);
+            PaintPicture(painter, id, e);
             break;
         case ElementKind::Timer:
         case ElementKind::TextBox:
@@ -148,7 +159,7 @@ void GameWindow::paintEvent(QPaintEvent*) {
     const auto& order = machine_.screen.stacking[kMain];
     for (auto id = order.rbegin(); id != order.rend(); ++id) {
         const Element& e = At(machine_.screen, *id);
-        if (e.visible) PaintElement(painter, e);
+        if (e.visible) PaintElement(painter, *id, e);
     }
 }
 

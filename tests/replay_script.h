@@ -1,0 +1,67 @@
+// Runs a replay script in-process and parses what it prints.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tools/replay.h"
+
+namespace quibo::testing {
+
+struct ReplayResult {
+    int code;
+    std::vector<nlohmann::json> lines;
+    std::string errors;
+
+    // The n-th dump's state and screen elements, counting from 0.
+    const nlohmann::json& State(std::size_t n = 0) const { return Dumps(n)["state"]; }
+    const nlohmann::json& Elements(std::size_t n = 0) const {
+        return Dumps(n)["screen"]["elements"];
+    }
+    const nlohmann::json& Dumps(std::size_t n) const {
+        for (const auto& line : lines)
+            if (line.contains("state") && n-- == 0) return line;
+        static const nlohmann::json kNone = nlohmann::json::object();
+        return kNone;
+    }
+};
+
+inline ReplayResult RunScript(const std::string& script,
+                              const std::filesystem::path& saveFolder =
+                                  std::filesystem::temp_directory_path()) {
+    std::istringstream in(script);
+    std::ostringstream out, err;
+    int code = RunReplay(in, out, err, saveFolder);
+    ReplayResult result{code, {}, err.str()};
+    std::istringstream printed(out.str());
+    for (std::string line; std::getline(printed, line);)
+        result.lines.push_back(nlohmann::json::parse(line));
+    return result;
+}
+
+// "random ..." fractions that draw these card indices, and these joker lots.
+inline std::string CardFractions(std::initializer_list<int> cards) {
+    std::string line = "random";
+    char text[32];
+    for (int card : cards) {
+        std::snprintf(text, sizeof text, " %.6f", (card - 0.5) / 52);
+        line += text;
+    }
+    return line + "\n";
+}
+inline std::string LotFractions(std::initializer_list<int> lots) {
+    std::string line = "random";
+    char text[32];
+    for (int lot : lots) {
+        std::snprintf(text, sizeof text, " %.6f", (lot - 0.5) / 39);
+        line += text;
+    }
+    return line + "\n";
+}
+
+}  // namespace quibo::testing
