@@ -31,9 +31,9 @@ struct ReplayResult {
     }
 };
 
-inline ReplayResult RunScript(const std::string& script,
-                              const std::filesystem::path& saveFolder =
-                                  std::filesystem::temp_directory_path()) {
+inline ReplayResult RunScript(
+    const std::string& script,
+    const std::filesystem::path& saveFolder = std::filesystem::temp_directory_path()) {
     std::istringstream in(script);
     std::ostringstream out, err;
     int code = RunReplay(in, out, err, saveFolder);
@@ -44,24 +44,21 @@ inline ReplayResult RunScript(const std::string& script,
     return result;
 }
 
-// "random ..." fractions that draw these card indices, and these joker lots.
-inline std::string CardFractions(std::initializer_list<int> cards) {
+// A "random" line whose fractions draw these outcomes among n (1..n).
+inline std::string Fractions(std::initializer_list<int> outcomes, int n) {
     std::string line = "random";
     char text[32];
-    for (int card : cards) {
-        std::snprintf(text, sizeof text, " %.6f", (card - 0.5) / 52);
+    for (int outcome : outcomes) {
+        std::snprintf(text, sizeof text, " %.6f", (outcome - 0.5) / n);
         line += text;
     }
     return line + "\n";
 }
+inline std::string CardFractions(std::initializer_list<int> cards) {
+    return Fractions(cards, 52);
+}
 inline std::string LotFractions(std::initializer_list<int> lots) {
-    std::string line = "random";
-    char text[32];
-    for (int lot : lots) {
-        std::snprintf(text, sizeof text, " %.6f", (lot - 0.5) / 39);
-        line += text;
-    }
-    return line + "\n";
+    return Fractions(lots, 39);
 }
 
 }  // namespace quibo::testing
