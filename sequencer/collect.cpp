@@ -1,8 +1,92 @@
 #include "sequencer/collect.h"
 
+#include "sequencer/pools.h"
+
 namespace quibo {
 
-// The collect phases arrive with the side games.
-void CollectTick(Machine&) {}
+namespace {
+
+// A pool paid into the stake: its blink counter, amount, flag and label.
+struct PoolPayout {
+    Whole GameState::*tick;
+    Whole GameState::*amount;
+    Flag GameState::*paying;
+    Elem label;
+    int brightColour, darkColour;
+    Whole step;  // the sequence step of this phase
+};
+
+constexpr PoolPayout kNPool = {&GameState::nPoolTick,
+                               &GameState::nPoolPayout,
+                               &GameState::nPoolPaying,
+                               Elem::Pool_N,
+                               10,
+                               2,
+                               3};
+constexpr PoolPayout kWPool = {
+    &GameState::wPoolTick, &GameState::wPool, &GameState::wPoolPaying, Elem::Pool_W, 14, 6, 4};
+
+// The label blinks while the counter climbs to 100; only then does the pool
+// move, a step a tick. True once it has been paid in full.
+bool PayPool(Machine& m, const PoolPayout& pool) {
+    GameState& s = m.state;
+    s.sequenceStep = pool.step;
+    s.doubleUpState = 2;
+    Whole& tick = s.*pool.tick;
+    if (tick < 100) tick += 1;
+    if (tick == 85 || tick == 25)
+        SetForeColour(m.screen, pool.label, PaletteColour(pool.brightColour));
+    if (tick == 50 || tick == 1)
+        SetForeColour(m.screen, pool.label, PaletteColour(pool.darkColour));
+    if (tick != 100) return false;
+    Whole& amount = s.*pool.amount;
+    if (amount > 0) MoveAmount(amount, s.stake, s.countStep);
+    bool paid = amount == 0;
+    if (paid) {
+        s.*pool.paying = 0;
+        tick = 0;
+    }
+    SetCaption(m.screen, pool.label, NumberText(amount));
+    return paid;
+}
+
+void PayNPool(Machine& m) {
+    // A W pool due as well waits only 30 ticks once the N pool is paid.
+    if (m.state.wPoolPaying == 1) m.state.wPoolTick = 70;
+    PayPool(m, kNPool);
+}
+
+void PayWPool(Machine& m) {
+    SetInterval(m.screen, 25);
+    if (PayPool(m, kWPool)) m.state.sequenceStep = 1;
+}
+
+void StakeIntoCredit(Machine& m) {
+    GameState& s = m.state;
+    s.sequenceStep = 2;
+    s.doubleUpState = 2;
+    if (s.stake > 0) MoveAmount(s.stake, s.credit, s.countStep);
+    if (s.stake == 0) {
+        s.collectActive = 0;
+        s.sequenceStep = 0;
+        s.doubleUpState = 0;
+    }
+    SetCaption(m.screen, Elem::LabelM, NumberText(s.credit));
+}
+
+}  // namespace
+
+// The N pool, then the W pool, then the stake; a phase that finishes hands
+// over to the next within the same tick.
+void CollectTick(Machine& m) {
+    GameState& s = m.state;
+    SetInterval(m.screen, 20);
+    SetVisible(m.screen, Elem::P_135, false);
+    if (s.nPoolPaying == 1) PayNPool(m);
+    if (s.nPoolPaying == 0 && s.wPoolPaying == 1) PayWPool(m);
+    if (s.nPoolPaying == 0 && s.wPoolPaying == 0) StakeIntoCredit(m);
+    s.doubleUpTick = 0;
+    SetCaption(m.screen, Elem::LabelN, NumberText(s.stake));
+}
 
 }  // namespace quibo

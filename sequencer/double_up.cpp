@@ -1,11 +1,112 @@
+// The double-up: the steps a guess or arming key runs, the pause after a win
+// and the wait for Small or Big.
 #include "sequencer/double_up.h"
 
+#include <initializer_list>
+
+#include "control/table_pictures.h"
+#include "core/cards.h"
 #include "core/pay_table_display.h"
+#include "sequencer/blink.h"
+#include "sequencer/pools.h"
 
 namespace quibo {
 
-// The card draw and settlement of a guess arrive with the side games.
-void RunDoubleUpSteps(Machine&) {}
+namespace {
+
+constexpr int kCardLeft = 830;
+
+void ShowOutcome(Machine& m, Elem shown, Elem hidden) {
+    SetVisible(m.screen, shown, true);
+    SetVisible(m.screen, hidden, false);
+}
+
+void DrawAndSettle(Machine& m) {
+    GameState& s = m.state;
+    s.doubleUpCard = DrawDoubleUpCard(s, *m.platform);
+    s.doubleUpRank = RankOf(s.doubleUpCard);
+    // A seven wins both guesses; a given-up guess only shows the card.
+    bool won = (s.doubleUpChoice == 1 && s.doubleUpRank <= 7) ||
+               (s.doubleUpChoice == 2 && s.doubleUpRank >= 7);
+    bool lost = (s.doubleUpChoice == 1 && s.doubleUpRank > 7) ||
+                (s.doubleUpChoice == 2 && s.doubleUpRank < 7);
+    if (won) {
+        s.nPool += 400;
+        s.stake *= 2;
+        ShowOutcome(m, Elem::goodluck, Elem::thank);
+    }
+    if (lost) {
+        s.lostStake = s.stake;
+        s.stake = 0;
+    }
+    if (s.stake == 0) {
+        ShowOutcome(m, Elem::thank, Elem::goodluck);
+        AccrueWPool(s);
+    }
+    s.layoutX = kCardLeft;
+    SetVisible(m.screen, CoverElem(0), false);
+    SetVisible(m.screen, CoverElem(1), false);
+    SetLeft(m.screen, CardElem(s.doubleUpCard), kCardLeft);
+    SetVisible(m.screen, CardElem(s.doubleUpCard), true);
+    SetCaption(m.screen, Elem::Pool_W, NumberText(s.wPool));
+    TestPoolAward(s);
+}
+
+void MoveHistoryOn(GameState& s) {
+    for (int k = 7; k >= 2; --k)
+        History(s, k) = History(s, k - 1);
+    History(s, 1) = s.doubleUpCard;
+}
+
+// Newest on the right; each sent to the back in turn, so a newer card lies
+// over the older one to its left.
+void ShowHistoryRow(Machine& m) {
+    GameState& s = m.state;
+    s.layoutX = 800;
+    for (int k = 1; k <= 6; ++k) {
+        int card = History(s, k);
+        if (card <= 0) continue;
+        SetVisible(m.screen, CardElem(card), true);
+        SetLeft(m.screen, CardElem(card), 10000 - k * 800);
+        SendToBack(m.screen, CardElem(card));
+    }
+    if (s.doubleUpHistory7 > 0) SetVisible(m.screen, CardElem(s.doubleUpHistory7), false);
+}
+
+void IdleAfterLoss(Machine& m) {
+    GameState& s = m.state;
+    if (s.nPoolPaying != 1 && s.stake == 0) {
+        s.nPool = 0;
+        s.sequenceStep = 0;
+        s.blinkCounter = 0;
+        // A guess lost inside the win pause must end the pause too, or a later
+        // hold key 1, 3 or 5 would arm a double-up in the middle of a hand.
+        s.winPauseActive = 0;
+    }
+    SetCaption(m.screen, Elem::Pool_N, NumberText(s.nPoolPaying == 1 ? s.nPoolPayout : s.nPool));
+}
+
+// Two pictures in one place taking turns: `second` at its ticks, `first` at its tick.
+void Alternate(Machine& m, int tick, Elem first, int firstTick, Elem second,
+               std::initializer_list<int> secondTicks) {
+    for (int t : secondTicks)
+        if (tick == t) ShowOutcome(m, second, first);
+    if (tick == firstTick) ShowOutcome(m, first, second);
+}
+
+}  // namespace
+
+void RunDoubleUpSteps(Machine& m) {
+    GameState& s = m.state;
+    s.doubleUpPass += 1;
+    if (s.doubleUpTick == 0 && s.doubleUpPass == 1 && s.doubleUpState == 1) HideHandPictures(m);
+    if (s.doubleUpChoice != 0 && s.doubleUpPass == 1) DrawAndSettle(m);
+    if (s.doubleUpCard > 0 && s.keysSinceArm == 1 && s.doubleUpState == 1 && s.doubleUpPass == 1)
+        MoveHistoryOn(s);
+    if (s.doubleUpTick == 0 && s.doubleUpState == 1) ShowHistoryRow(m);
+    IdleAfterLoss(m);
+    if ((s.stake == 0 && s.nPoolPaying == 1) || s.wPoolPaying == 1) s.collectActive = 1;
+}
 
 // The pause after a win; a double-up or collect key cuts it short by setting
 // the step to 1, and the next tick ends it here.
@@ -23,6 +124,24 @@ void WinPauseTick(Machine& m) {
     // The pool panels lie over the pay table: hide it so they can be seen.
     TbPoint(m, false);
 }
-void DoubleUpWaitTick(Machine&) {}
+
+void DoubleUpWaitTick(Machine& m) {
+    GameState& s = m.state;
+    SetInterval(m.screen, 40);
+    SetVisible(m.screen, Elem::goodluck, false);
+    SetVisible(m.screen, Elem::thank, false);
+    SetVisible(m.screen, Elem::P_135, false);
+    Blink(m, Elem::BigSmall);
+    s.doubleUpTick += 1;
+    // Warn when a lost guess would make the W pool pay, or a won one the N pool.
+    if ((s.wPoolUnits + s.stake) / 10 + s.wPool >= 300) {
+        SetCaption(m.screen, Elem::Pool_W, NumberText(s.wPool));
+        Alternate(m, s.doubleUpTick, Elem::W_Pool1, 6, Elem::W_Pool2, {1, 11});
+    }
+    if (s.nPool > 0 && s.stake >= 2500)
+        Alternate(m, s.doubleUpTick, Elem::N_Pool1, 8, Elem::N_Pool2, {3});
+    Alternate(m, s.doubleUpTick, CoverElem(0), 3, CoverElem(1), {8});
+    if (s.doubleUpTick == 11) s.doubleUpTick = 1;
+}
 
 }  // namespace quibo

@@ -10,7 +10,9 @@ namespace {
 constexpr HalfStep kStepGrowth = 3.5;
 constexpr HalfStep kFullStep = 21;  // six ticks of 3.5: the card's full width of 2100
 
-Seconds Clock(Machine& m) { return static_cast<Seconds>(m.platform->SecondsSinceMidnight()); }
+Seconds Clock(Machine& m) {
+    return static_cast<Seconds>(m.platform->SecondsSinceMidnight());
+}
 
 // The clock and the start are single precision; their difference is taken in
 // double and rounded back, as the calibration always has been.
@@ -57,7 +59,9 @@ int SlideInterval(Seconds duration) {
     return static_cast<int>(std::clamp(interval, 1.0, 65535.0));
 }
 
-void StampSlideStart(Machine& m) { m.state.slideStartTime = Clock(m); }
+void StampSlideStart(Machine& m) {
+    m.state.slideStartTime = Clock(m);
+}
 
 void SlideInFrame(Machine& m) {
     GameState& s = m.state;

@@ -33,7 +33,8 @@ std::string DealNothingMarked() {
 TEST(HandInTime, FromStakeToWinPause) {
     std::string script = DealAcesPair();
     // The first card opens over six ticks about the centre of position 1.
-    for (int t = 1; t <= 6; ++t) script += "tick\ndump\n";
+    for (int t = 1; t <= 6; ++t)
+        script += "tick\ndump\n";
     script += "tick 24\ndump\n";  // the deal slide's last tick
     script += LotFractions({20, 20, 20}) + CardFractions({AD, KS, KC});
     script += "key ENTER\ntick 17\ndump\ntick\ndump\n";
@@ -183,9 +184,9 @@ TEST(SlideCalibration, TheFirstSlideSetsThePaceOfTheNext) {
 }
 
 TEST(SlideCalibration, IntervalFromTheMeasuredDuration) {
-    const std::pair<Seconds, int> cases[] = {
-        {1.0f, 30},  {0.92f, 33}, {0.0f, 30},   {-5.0f, 30},   {20.0f, 2},
-        {12.0f, 2},  {60.0f, 1},  {1000.0f, 1}, {1e-4f, 65535}};
+    const std::pair<Seconds, int> cases[] = {{1.0f, 30},  {0.92f, 33},  {0.0f, 30},
+                                             {-5.0f, 30}, {20.0f, 2},   {12.0f, 2},
+                                             {60.0f, 1},  {1000.0f, 1}, {1e-4f, 65535}};
     for (auto [duration, interval] : cases)
         EXPECT_EQ(SlideInterval(duration), interval) << duration << " s";
 }

@@ -19,7 +19,9 @@ namespace {
 
 using testing::ReplayResult;
 
-ReplayResult Replay(const std::string& script) { return testing::RunScript(script); }
+ReplayResult Replay(const std::string& script) {
+    return testing::RunScript(script);
+}
 
 struct ErrorCase {
     const char* name;

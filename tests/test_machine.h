@@ -8,20 +8,21 @@
 #include "control/key_handler.h"
 #include "sequencer/tick.h"
 #include "storage/start_up.h"
+#include "temp_folder.h"
 #include "tools/scripted_platform.h"
 
 namespace quibo::testing {
 
 struct TestMachine {
+    TempFolder folder;
     std::ostringstream events;
     ScriptedPlatform platform{events};
     Machine m;
 
-    explicit TestMachine(
-        std::filesystem::path saveFolder = std::filesystem::temp_directory_path()) {
+    explicit TestMachine(std::uint64_t seed = 1) {
         m.platform = &platform;
-        platform.rng = SplitMix64{1};
-        m.saveFolder = std::move(saveFolder);
+        platform.rng = SplitMix64{seed};
+        m.saveFolder = folder.path;
         RunStartUp(m);
     }
 
@@ -32,6 +33,20 @@ struct TestMachine {
         for (int key : keys)
             OnKeyDown(m, key);
     }
+    // A win of `win` waiting for the player after the pause, with this credit.
+    void WinWaiting(int win, int credit = 1000) {
+        Press({65});  // the run's first press is behind us
+        m.state.stake = win;
+        m.state.credit = credit;
+        m.state.sequenceStep = 1;
+    }
+    // Arms with `arm`, then guesses with `guess` on the double-up card `card`.
+    void Gamble(int arm, int guess, int card) {
+        Press({arm});
+        platform.fractions.push_back((card - 0.5) / 52);
+        Press({guess});
+    }
+
     void Tick(int count = 1) {
         for (int i = 0; i < count; ++i) {
             platform.clock += m.screen.interval / 1000.0;

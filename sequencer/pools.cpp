@@ -1,0 +1,40 @@
+#include "sequencer/pools.h"
+
+namespace quibo {
+
+void AccrueWPool(GameState& s) {
+    Whole units = s.lostStake % 10;
+    if (units >= 1 && units <= 9) {
+        s.lostStake -= units;
+        s.wPoolUnits += units;
+    }
+    if (s.wPoolUnits > 9) {
+        s.wPoolUnits -= 10;
+        s.wPoolCarry = 1;
+    }
+    s.wPool += s.lostStake / 10 + s.wPoolCarry;
+}
+
+void TestPoolAward(GameState& s) {
+    if (s.stake >= 5000) {
+        s.nPoolPayout = s.nPool;
+        s.nPoolPaying = 1;
+        s.countStep = 1;
+    } else if (s.wPool >= 300) {
+        s.wPoolPaying = 1;
+        s.countStep = 1;
+    }
+}
+
+void MoveAmount(Whole& source, Whole& target, Whole step) {
+    if (source >= step) {
+        source -= step;
+        target += step;
+    }
+    if (source < step) {
+        target += source;
+        source = 0;
+    }
+}
+
+}  // namespace quibo
