@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "core/game_state.h"
 #include "core/platform.h"
@@ -15,6 +16,8 @@ struct Machine {
     Screen screen = CreateScreen();
     Platform* platform = nullptr;
     std::filesystem::path saveFolder;
+    // The operator's access code, from the settings beside the save file.
+    std::string accessCode;
     // Set once the program has been told to end: no key or tick is handled after it.
     bool ended = false;
 };

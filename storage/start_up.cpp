@@ -1,8 +1,20 @@
+// The start-up before the game screen is first shown, and the save on the
+// way out. The save file is offered for resuming only when it is at least 30
+// bytes long; reading a number from it never fails, but a character below
+// the scrambler's offset or a credit or W pool beyond 32 bits starts afresh.
 #include "storage/start_up.h"
+
+#include "storage/save_codec.h"
+#include "storage/save_file.h"
+#include "storage/settings.h"
 
 namespace quibo {
 
 namespace {
+
+constexpr std::uintmax_t kShortestResumable = 30;
+constexpr Whole kLeastSavedCredit = 30;
+
 void FreshStart(GameState& s) {
     s.credit = kFreshCredit;
     s.stake = 0;
@@ -10,16 +22,63 @@ void FreshStart(GameState& s) {
     for (int k = 1; k <= 7; ++k)
         History(s, k) = 0;
 }
+
+bool Resume(Machine& m) {
+    GameState& s = m.state;
+    auto raw = ReadSaveFileLines(m);
+    if (!raw) return false;
+    std::vector<std::string> plain;
+    for (const std::string& line : *raw) {
+        s.saveLine = line;
+        auto text = Unscramble(line);
+        if (!text) return false;
+        plain.push_back(std::move(*text));
+    }
+    auto resumed = ReadSave(plain);
+    if (!resumed) return false;
+    s.stake = 0;
+    s.credit = resumed->credit;
+    s.wPool = resumed->wPool;
+    for (int k = 1; k <= 7; ++k)
+        History(s, k) = resumed->history[k - 1];
+    return true;
+}
+
+bool AskToResume(Machine& m) {
+    auto length = SaveFileLength(m);
+    if (!length || *length < kShortestResumable) return false;
+    m.state.resumeAnswer = m.platform->ShowMessage("C o n t i n u e  -  P l a y i n g ?",
+                                                   "G a m e . . .", MessageButtons::YesNo);
+    return m.state.resumeAnswer == kAnswerYes;
+}
+
 }  // namespace
 
 void RunStartUp(Machine& m) {
-    FreshStart(m.state);
+    m.accessCode = LoadAccessCode(m.saveFolder);
+    if (!(AskToResume(m) && Resume(m))) FreshStart(m.state);
     SetCaption(m.screen, Elem::LabelN, NumberText(m.state.stake));
     SetCaption(m.screen, Elem::LabelM, NumberText(m.state.credit));
 }
 
-// Until the save file lands, Esc only ends the program.
+// Only the credit, the W pool and the history are kept; a stake or a win
+// still on the table is lost.
 void SaveAndQuit(Machine& m) {
+    GameState& s = m.state;
+    if (s.credit < kLeastSavedCredit) {
+        DeleteSaveFile(m);
+        EndProgram(m);
+        return;
+    }
+    std::vector<std::string> lines;
+    for (std::string& plain : SaveLines(s)) {
+        s.saveLine = std::move(plain);
+        lines.push_back(Scramble(s.saveLine));
+    }
+    if (auto reason = WriteSaveFileLines(m, lines))
+        m.platform->ShowMessage(
+            "The credit could not be saved to " + SaveFilePath(m).string() + ": " + *reason + ".",
+            "Quibo", MessageButtons::Ok);
     EndProgram(m);
 }
 

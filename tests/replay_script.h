@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "temp_folder.h"
 #include "tools/replay.h"
 
 namespace quibo::testing {
@@ -31,9 +32,7 @@ struct ReplayResult {
     }
 };
 
-inline ReplayResult RunScript(
-    const std::string& script,
-    const std::filesystem::path& saveFolder = std::filesystem::temp_directory_path()) {
+inline ReplayResult RunScript(const std::string& script, const std::filesystem::path& saveFolder) {
     std::istringstream in(script);
     std::ostringstream out, err;
     int code = RunReplay(in, out, err, saveFolder);
@@ -42,6 +41,12 @@ inline ReplayResult RunScript(
     for (std::string line; std::getline(printed, line);)
         result.lines.push_back(nlohmann::json::parse(line));
     return result;
+}
+
+// In a fresh folder of its own, with no save file.
+inline ReplayResult RunScript(const std::string& script) {
+    TempFolder folder;
+    return RunScript(script, folder.path);
 }
 
 // A "random" line whose fractions draw these outcomes among n (1..n).

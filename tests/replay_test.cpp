@@ -113,7 +113,8 @@ TEST(ReplayOutput, KeysByNameDigitAndCode) {
 
 TEST(ReplayCommandLine, ReadsStandardInputAndReportsExitCodes) {
     std::string cli = QUIBO_CLI;
-    std::string dir = std::filesystem::temp_directory_path().string();
+    testing::TempFolder folder;
+    std::string dir = folder.path.string();
     EXPECT_EQ(std::system(("printf 'start\\ndump\\n' | " + cli + " replay --save-dir " + dir +
                            " - > /dev/null")
                               .c_str()),

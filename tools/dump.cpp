@@ -64,4 +64,8 @@ nlohmann::ordered_json DumpJson(const Machine& m) {
     return {{"state", StateJson(m.state)}, {"screen", ScreenJson(m.screen)}};
 }
 
+std::string JsonLine(const nlohmann::ordered_json& value) {
+    return value.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + '\n';
+}
+
 }  // namespace quibo

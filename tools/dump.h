@@ -12,4 +12,8 @@ nlohmann::ordered_json ScreenJson(const Screen& screen);
 // {"state": ..., "screen": ...}
 nlohmann::ordered_json DumpJson(const Machine& m);
 
+// One JSON line. Texts that are not UTF-8 (the scrambled save line) get the
+// replacement character instead of stopping the dump.
+std::string JsonLine(const nlohmann::ordered_json& value);
+
 }  // namespace quibo

@@ -219,7 +219,7 @@ private:
 
     void Dump(const Words& w) {
         ExpectArgs(w, 0, 0);
-        out_ << DumpJson(Started()).dump() << '\n';
+        out_ << JsonLine(DumpJson(Started()));
     }
 
     std::ostream& out_;

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tools/dump.h"
+
 namespace quibo {
 
 std::uint64_t SplitMix64::Next() {
@@ -34,7 +36,7 @@ int ScriptedPlatform::ShowMessage(std::string_view text, std::string_view title,
                                       {"text", text},
                                       {"buttons", buttons == MessageButtons::Ok ? "ok" : "yesno"},
                                       {"answer", answer}};
-    events_ << nlohmann::ordered_json{{"message", message}}.dump() << '\n';
+    events_ << JsonLine(nlohmann::ordered_json{{"message", message}});
     return answer;
 }
 
