@@ -17,15 +17,24 @@ ensure_packages() {
 }
 
 # What the game needs to build and run.
-GAME_PACKAGES=(g++ cmake ninja-build pkg-config libcli11-dev nlohmann-json3-dev qt6-base-dev
+GAME_PACKAGES=(g++ cmake ninja-build pkg-config libcli11-dev nlohmann-json3-dev libgmp-dev qt6-base-dev
     fonts-liberation fonts-dejavu-core)
 # What the tests and benchmarks need on top.
-TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev librapidcheck-dev xvfb xauth)
+TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev librapidcheck-dev xvfb xauth clang
+    libclang-rt-14-dev)
 
-# configure_and_build DIR BUILD_TYPE [cmake options...]
-configure_and_build() {
+# configure DIR BUILD_TYPE [cmake options...]
+configure() {
     local dir=$1 type=$2
     shift 2
     cmake -S "$ROOT" -B "$ROOT/$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@" >/dev/null
-    cmake --build "$ROOT/$dir" --parallel "$(nproc)"
+}
+
+# build DIR [targets...]: all targets when none are named.
+build() {
+    local dir=$1
+    shift
+    local targets=()
+    [ $# -gt 0 ] && targets=(--target "$@")
+    cmake --build "$ROOT/$dir" --parallel "$(nproc)" "${targets[@]}"
 }

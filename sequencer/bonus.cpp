@@ -2,11 +2,16 @@
 
 namespace quibo {
 
+Whole BonusForStake(Whole stake) {
+    Whole bonus = 0;
+    if (stake >= 15) bonus = 15 * (stake - 15) + 225;
+    if (stake >= 100) bonus = 20 * (stake - 100) + 1500;
+    return bonus;
+}
+
 void ShowBonus(Machine& m) {
     GameState& s = m.state;
-    if (s.stake < 15) s.bonusAmount = 0;
-    if (s.stake >= 15) s.bonusAmount = 15 * (s.stake - 15) + 225;
-    if (s.stake >= 100) s.bonusAmount = 20 * (s.stake - 100) + 1500;
+    s.bonusAmount = BonusForStake(s.stake);
     SetForeColour(m.screen, Elem::Bonus, Rgb{70, 60, 55});
     SetCaption(m.screen, Elem::Bonus, NumberText(s.bonusAmount));
     for (Elem pool :

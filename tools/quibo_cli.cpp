@@ -1,12 +1,68 @@
 // quibo-cli: the game's engine on the command line, for scenario tests, audits
 // and bug reports.
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <iostream>
+#include <map>
+#include <optional>
+#include <thread>
 
 #include "storage/program_folder.h"
+#include "tools/analyze/analyze.h"
 #include "tools/eval.h"
+#include "tools/progress.h"
 #include "tools/replay.h"
+#include "tools/simulate.h"
+
+namespace {
+
+int RunSimulate(const quibo::SimulateOptions& options, bool json) {
+    auto start = std::chrono::steady_clock::now();
+    quibo::SimulateTotals totals;
+    {
+        quibo::ProgressBar bar(options.hands);
+        totals = quibo::Simulate(options, [&](std::uint64_t done) { bar.Update(done); });
+    }
+    double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (json)
+        std::cout << quibo::SimulateJson(options, totals, seconds).dump(2) << '\n';
+    else
+        std::cout << quibo::SimulateTable(options, totals, seconds);
+    return 0;
+}
+
+int RunAnalyze(const quibo::analyze::AnalyzeOptions& options, bool json) {
+    using namespace quibo::analyze;
+    auto start = std::chrono::steady_clock::now();
+    const FinalHandTables tables(options.deck);
+    auto timed = [&](const AnalyzeOptions& o, double& seconds) {
+        quibo::ProgressBar bar(1000);
+        AnalyzeResult result = Analyze(
+            o, tables, [&](double done) { bar.Update(static_cast<std::uint64_t>(done * 1000)); });
+        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        start = std::chrono::steady_clock::now();
+        return result;
+    };
+    double seconds = 0, machineSeconds = 0;
+    AnalyzeResult result = timed(options, seconds);
+    std::optional<AnalyzeResult> machine;
+    if (options.strategy == Strategy::Optimal) {
+        AnalyzeOptions suggested = options;
+        suggested.strategy = Strategy::Machine;
+        machine = timed(suggested, machineSeconds);
+    }
+    const AnalyzeResult* compared = machine ? &*machine : nullptr;
+    if (json)
+        std::cout << AnalyzeJson(options, result, compared, seconds).dump(2) << '\n';
+    else
+        std::cout << AnalyzeTable(options, result, compared, seconds);
+    return 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"Quibo video poker, headless: classify hands and replay scripts."};
@@ -24,7 +80,52 @@ int main(int argc, char** argv) {
     CLI::App* eval = app.add_subcommand("eval", "Classify hands such as \"Jk 3S 3C 9D 9H\"");
     eval->add_option("HAND", hands, "Five cards, one quoted argument a hand (default: stdin)");
 
-    CLI11_PARSE(app, argc, argv);
+    quibo::SimulateOptions sim;
+    sim.threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    bool json = false;
+    CLI::App* simulate =
+        app.add_subcommand("simulate", "Play many hands headless and report the return");
+    simulate->add_option("--hands", sim.hands, "Hands to play")->check(CLI::PositiveNumber);
+    simulate->add_option("--seed", sim.seed, "Seed of the random source (same seed, same result)");
+    simulate->add_option("--stake", sim.stake, "Units staked a hand")->check(CLI::Range(1, 150));
+    simulate->add_option("--policy", sim.hold, "Holds: the machine's suggestion, or none")
+        ->transform(CLI::CheckedTransformer(std::map<std::string, quibo::HoldPolicy>{
+            {"suggested", quibo::HoldPolicy::Suggested}, {"none", quibo::HoldPolicy::None}}));
+    simulate->add_option("--double-up", sim.doubleUp, "Gamble every win once: never, small or big")
+        ->transform(CLI::CheckedTransformer(
+            std::map<std::string, quibo::DoubleUpPolicy>{{"never", quibo::DoubleUpPolicy::Never},
+                                                         {"small", quibo::DoubleUpPolicy::Small},
+                                                         {"big", quibo::DoubleUpPolicy::Big}}));
+    simulate->add_option("--double-up-key", sim.doubleUpKey, "Risk half (1), all (3) or twice (5)")
+        ->check(CLI::IsMember({1, 3, 5}));
+    simulate->add_option("--threads", sim.threads, "Engines running side by side")
+        ->check(CLI::Range(1, 256));
+    simulate->add_flag("--json", json, "Print the report as JSON");
+
+    quibo::analyze::AnalyzeOptions analysis;
+    analysis.threads = sim.threads;
+    CLI::App* analyze = app.add_subcommand("analyze", "The exact return of the pay table");
+    analyze
+        ->add_option("--strategy", analysis.strategy,
+                     "Holds: the machine's suggestion, or the best of every hand")
+        ->transform(CLI::CheckedTransformer(std::map<std::string, quibo::analyze::Strategy>{
+            {"machine", quibo::analyze::Strategy::Machine},
+            {"optimal", quibo::analyze::Strategy::Optimal}}));
+    analyze->add_option("--stake", analysis.stake, "Units staked a hand (1 to 150)")
+        ->check(CLI::Range(1, 150));
+    analyze->add_option("--threads", analysis.threads, "Threads (default: all cores)")
+        ->check(CLI::Range(1, 256));
+    analyze->add_flag("--json", json, "Print the report as JSON");
+
+    // Every usage error exits 2, as the other errors of the command line do.
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return app.exit(e) == 0 ? 0 : 2;
+    }
+
+    if (*simulate) return RunSimulate(sim, json);
+    if (*analyze) return RunAnalyze(analysis, json);
 
     if (*eval) {
         std::ios::sync_with_stdio(false);

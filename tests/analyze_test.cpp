@@ -1,0 +1,238 @@
+// The exact analyzer against plain enumeration: every draw played out on a
+// deck small enough to count, and its two reductions (suits, orders) against
+// the unreduced computation on sampled hands of the full deck.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <random>
+
+#include "core/cards.h"
+#include "core/evaluator.h"
+#include "tools/analyze/analyze.h"
+#include "tools/analyze/holds.h"
+
+namespace quibo::analyze {
+namespace {
+
+constexpr int kJokerItem = -1;
+
+// Hand positions as deck numbers, or kJokerItem.
+using Items = std::array<int, 5>;
+
+GameState Evaluated(const Deck& deck, const Items& items) {
+    GameState s;
+    ApplyEveryPressReset(s);
+    for (int p = 1; p <= 5; ++p)
+        Card(s, p) = items[p - 1] == kJokerItem ? kJoker : deck[items[p - 1]];
+    EvaluateHand(s);
+    return s;
+}
+
+mpq_class Chance(int k, int added) {
+    mpz_class ways, num, den;
+    mpz_bin_uiui(ways.get_mpz_t(), k, added);
+    mpz_ui_pow_ui(num.get_mpz_t(), 38, k - added);
+    mpz_ui_pow_ui(den.get_mpz_t(), 39, k);
+    return mpq_class(ways * num, den);
+}
+
+// The expected payment of a hold, every draw played out one by one.
+mpq_class PlayedOut(const Deck& deck, const CardSet& dealt, const Items& held,
+                    const std::array<std::int64_t, kClasses>& pay) {
+    std::vector<int> pool;
+    for (int card = 0; card < static_cast<int>(deck.size()); ++card)
+        if (std::find(dealt.cards.begin(), dealt.cards.begin() + dealt.size, card) ==
+            dealt.cards.begin() + dealt.size)
+            pool.push_back(card);
+    int kept =
+        static_cast<int>(std::count_if(held.begin(), held.end(), [](int i) { return i != -2; }));
+    int k = 5 - kept;
+    mpq_class value = 0;
+    for (int added = 0; added <= k; ++added) {
+        int drawn = k - added;
+        std::int64_t total = 0, hands = 0;
+        std::vector<int> pick(drawn);
+        std::vector<bool> chosen(pool.size());
+        std::fill(chosen.end() - drawn, chosen.end(), true);
+        do {
+            Items items = held;
+            int next = 0, jokers = added;
+            for (int& item : items) {
+                if (item != -2) continue;
+                if (jokers > 0) {
+                    item = kJokerItem;
+                    --jokers;
+                    continue;
+                }
+                while (!chosen[next])
+                    ++next;
+                item = pool[next++];
+            }
+            total += pay[Evaluated(deck, items).handClass];
+            ++hands;
+        } while (std::next_permutation(chosen.begin(), chosen.end()));
+        value += Chance(k, added) * mpq_class(total, hands);
+    }
+    return value;
+}
+
+// The return of one strategy by enumeration: every dealt hand in every order
+// of its positions, every draw of every hold.
+mpq_class Enumerated(const AnalyzeOptions& options) {
+    const Deck& deck = options.deck;
+    const auto pay = PayOf(options);
+    const int n = static_cast<int>(deck.size());
+    mpq_class total = 0;
+    for (int jokers = 0; jokers <= 5; ++jokers) {
+        mpq_class dealChance = Chance(5, jokers) * mpq_class(1, kChoose(n, 5 - jokers));
+        ForEachSubset(n, 5 - jokers, [&](const CardSet& dealt) {
+            Items items{};
+            for (int j = 0; j < jokers; ++j)
+                items[j] = kJokerItem;
+            for (int i = 0; i < dealt.size; ++i)
+                items[jokers + i] = dealt.cards[i];
+            std::sort(items.begin(), items.end());
+            mpq_class sum = 0;
+            int orders = 0;
+            do {
+                Items held = items;
+                if (options.strategy == Strategy::Machine) {
+                    GameState s = Evaluated(deck, items);
+                    for (int p = 1; p <= 5; ++p)
+                        if (HoldFlag(s, p) != 1) held[p - 1] = -2;
+                    sum += PlayedOut(deck, dealt, held, pay);
+                } else {
+                    mpq_class best = -1;
+                    for (int mask = 0; mask < 32; ++mask) {
+                        Items hold = items;
+                        for (int p = 0; p < 5; ++p)
+                            if (!(mask & (1 << p))) hold[p] = -2;
+                        best = std::max(best, PlayedOut(deck, dealt, hold, pay));
+                    }
+                    sum += best;
+                }
+                ++orders;
+                if (options.strategy == Strategy::Optimal) break;  // the best hold ignores order
+            } while (std::next_permutation(items.begin(), items.end()));
+            total += dealChance * sum / orders;
+        });
+    }
+    return total / options.stake;
+}
+
+// Ten cards with pairs, a flush, straights and the three eights of the bonus.
+Deck SmallDeck() {
+    return {1, 2, 3, 4, 5, 8, 21, 34, 40, 52};
+}
+
+TEST(Analyze, MatchesEnumerationOnASmallDeck) {
+    for (Strategy strategy : {Strategy::Machine, Strategy::Optimal}) {
+        AnalyzeOptions options;
+        options.deck = SmallDeck();
+        options.strategy = strategy;
+        options.stake = 20;  // plays for the bonus
+        options.multipliers = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+        options.threads = 2;
+        EXPECT_EQ(Analyze(options).returnToPlayer, Enumerated(options))
+            << (strategy == Strategy::Machine ? "machine" : "optimal");
+    }
+}
+
+class FullDeckHolds : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { tables_ = new FinalHandTables(FullDeck()); }
+    static void TearDownTestSuite() { delete tables_; }
+    static FinalHandTables* tables_;
+};
+FinalHandTables* FullDeckHolds::tables_ = nullptr;
+
+ExactValue BestValue(const FinalHandTables& tables, const DealtHand& dealt,
+                     const std::array<std::int64_t, kClasses>& pay) {
+    ExactValue best = -1;
+    for (const Hold& hold : AllHolds(dealt))
+        best = std::max(best, ValueOf(CountDraws(tables, dealt, hold), 47 + dealt.jokers, pay));
+    return best;
+}
+
+TEST_F(FullDeckHolds, ASuitChangeKeepsTheBestValue) {
+    const auto pay = PayOf(AnalyzeOptions{});
+    std::mt19937 random(3);
+    for (int n = 0; n < 300; ++n) {
+        DealtHand dealt, swapped;
+        dealt.jokers = swapped.jokers = n % 3;
+        std::array<int, 4> suits = {0, 1, 2, 3};
+        std::shuffle(suits.begin(), suits.end(), random);
+        std::vector<int> deck(52);
+        for (int i = 0; i < 52; ++i)
+            deck[i] = i;
+        std::shuffle(deck.begin(), deck.end(), random);
+        for (int i = 0; i < 5 - dealt.jokers; ++i) {
+            dealt.regular.Add(deck[i]);
+            swapped.regular.Add(suits[deck[i] / 13] * 13 + deck[i] % 13);
+        }
+        ASSERT_EQ(BestValue(*tables_, dealt, pay) == BestValue(*tables_, swapped, pay), true)
+            << "hand " << n;
+    }
+}
+
+// The machine's marks taken in every order of the positions give the same
+// value as the orders the analyzer looks at.
+TEST_F(FullDeckHolds, TheOrdersLeftOutChangeNothing) {
+    const auto pay = PayOf(AnalyzeOptions{});
+    const Deck deck = FullDeck();
+    std::mt19937 random(4);
+    for (int n = 0; n < 400; ++n) {
+        DealtHand dealt;
+        dealt.jokers = n % 5 == 4 ? 2 : n % 5 == 3 ? 1 : 0;
+        // Many low pairs: the hands whose marks can depend on order.
+        std::vector<int> cards = {1, 14, 2, 15};
+        for (int i = 0; i < 12; ++i)
+            cards.push_back(static_cast<int>(random() % 52));
+        std::shuffle(cards.begin(), cards.end(), random);
+        for (int card : cards) {
+            bool taken = std::find(dealt.regular.cards.begin(),
+                                   dealt.regular.cards.begin() + dealt.regular.size,
+                                   card) != dealt.regular.cards.begin() + dealt.regular.size;
+            if (!taken && dealt.regular.size < 5 - dealt.jokers) dealt.regular.Add(card);
+        }
+        Items items{};
+        for (int j = 0; j < dealt.jokers; ++j)
+            items[j] = kJokerItem;
+        for (int i = 0; i < dealt.regular.size; ++i)
+            items[dealt.jokers + i] = dealt.regular.cards[i];
+        std::sort(items.begin(), items.end());
+        ExactValue every = 0;
+        int orders = 0;
+        do {
+            GameState s = Evaluated(deck, items);
+            Hold hold;
+            for (int p = 1; p <= 5; ++p) {
+                if (HoldFlag(s, p) != 1) continue;
+                if (items[p - 1] == kJokerItem)
+                    hold.jokers += 1;
+                else
+                    hold.regular.Add(items[p - 1]);
+            }
+            every += ValueOf(CountDraws(*tables_, dealt, hold), 47 + dealt.jokers, pay);
+            ++orders;
+        } while (std::next_permutation(items.begin(), items.end()));
+        std::vector<Hold> looked = MachineHolds(deck, dealt);
+        ExactValue reduced = 0;
+        for (const Hold& hold : looked)
+            reduced += ValueOf(CountDraws(*tables_, dealt, hold), 47 + dealt.jokers, pay);
+        ASSERT_EQ(every * static_cast<ExactValue>(looked.size()) == reduced * orders, true)
+            << "hand " << n;
+    }
+}
+
+TEST(AnalyzeCommand, RefusesABadStakeOrStrategy) {
+    std::string cli = QUIBO_CLI;
+    for (const char* args : {"--stake 0", "--stake 151", "--strategy best", "--threads 0"}) {
+        int status = std::system((cli + " analyze " + args + " > /dev/null 2>&1").c_str());
+        EXPECT_EQ(WEXITSTATUS(status), 2) << args;
+    }
+}
+
+}  // namespace
+}  // namespace quibo::analyze

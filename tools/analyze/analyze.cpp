@@ -1,0 +1,285 @@
+// The exact return: every dealt hand (five regular cards, each position a
+// joker with chance 1/39) is weighed with the draws its hold can make. Draws
+// are counted from the final-hand tables by inclusion-exclusion, so nothing
+// is enumerated beyond the dealt hands; the chances are summed as integers
+// per (dealt jokers, replaced positions, jokers drawn) and turned into one
+// exact rational at the end.
+#include "tools/analyze/analyze.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <set>
+#include <thread>
+#include <vector>
+
+#include "core/cards.h"
+#include "sequencer/bonus.h"
+#include "tools/analyze/holds.h"
+
+namespace quibo::analyze {
+
+namespace {
+
+// Every hand's weight is scaled by 5! so that a hand whose marks depend on
+// the order of its positions can give each distinct order its share.
+constexpr std::int64_t kOrderScale = 120;
+
+using Count = Int128;
+
+// Sums of final-hand counts by [dealt jokers][replaced][jokers drawn][class].
+struct Tally {
+    std::array<std::array<std::array<std::array<Count, kClasses>, 6>, 6>, 6> counts{};
+
+    void Add(int dealtJokers, const DrawCounts& draws, std::int64_t weight) {
+        for (int added = 0; added <= draws.replaced; ++added)
+            for (int c = 0; c < kClasses; ++c)
+                counts[dealtJokers][draws.replaced][added][c] +=
+                    Count(weight) * draws.byNewJokers[added][c];
+    }
+    void Merge(const Tally& other) {
+        for (int j = 0; j < 6; ++j)
+            for (int k = 0; k < 6; ++k)
+                for (int a = 0; a < 6; ++a)
+                    for (int c = 0; c < kClasses; ++c)
+                        counts[j][k][a][c] += other.counts[j][k][a][c];
+    }
+};
+
+mpz_class ToMpz(Count value) {
+    bool negative = value < 0;
+    UInt128 magnitude = negative ? -static_cast<UInt128>(value) : static_cast<UInt128>(value);
+    mpz_class result(static_cast<unsigned long>(magnitude >> 64));
+    result <<= 64;
+    result += mpz_class(static_cast<unsigned long>(magnitude & ~0ULL));
+    return negative ? mpz_class(-result) : result;
+}
+
+mpz_class Power(int base, int exponent) {
+    mpz_class result;
+    mpz_ui_pow_ui(result.get_mpz_t(), base, exponent);
+    return result;
+}
+
+bool IsFullDeck(const Deck& deck) {
+    return deck == FullDeck();
+}
+
+// Under a change of suits every class stays the same (the joker's own suit
+// matters only with four jokers, whose class is fixed), so the best hold of
+// a hand is worth as much as that of any hand with its suits permuted. The
+// hand stands for its whole orbit when it is the orbit's smallest index.
+int SuitOrbit(const CardSet& regular) {
+    std::array<int, 4> suits = {0, 1, 2, 3};
+    std::set<std::uint32_t> images;
+    std::uint32_t own = regular.Index();
+    do {
+        CardSet image;
+        for (int i = 0; i < regular.size; ++i) {
+            int card = regular.cards[i];
+            image.Add(suits[card / 13] * 13 + card % 13);
+        }
+        if (image.Index() < own) return 0;
+        images.insert(image.Index());
+    } while (std::next_permutation(suits.begin(), suits.end()));
+    return static_cast<int>(images.size());
+}
+
+struct Worker {
+    const AnalyzeOptions& options;
+    const FinalHandTables& tables;
+    const std::array<std::int64_t, kClasses>& pay;
+    bool suitSymmetry;
+    Tally tally;
+    std::uint64_t evaluated = 0;
+
+    void Deal(const DealtHand& dealt) {
+        int pool = static_cast<int>(options.deck.size()) - dealt.regular.size;
+        if (options.strategy == Strategy::Machine) {
+            std::vector<Hold> holds = MachineHolds(options.deck, dealt);
+            for (const Hold& hold : holds)
+                tally.Add(dealt.jokers, CountDraws(tables, dealt, hold),
+                          kOrderScale / static_cast<std::int64_t>(holds.size()));
+            ++evaluated;
+            return;
+        }
+        int orbit = suitSymmetry ? SuitOrbit(dealt.regular) : 1;
+        if (orbit == 0) return;
+        DrawCounts best;
+        ExactValue bestValue = -1;
+        for (const Hold& hold : AllHolds(dealt)) {
+            DrawCounts draws = CountDraws(tables, dealt, hold);
+            ExactValue value = ValueOf(draws, pool, pay);
+            if (value > bestValue) {
+                bestValue = value;
+                best = draws;
+            }
+        }
+        tally.Add(dealt.jokers, best, kOrderScale * orbit);
+        ++evaluated;
+    }
+};
+
+}  // namespace
+
+std::array<std::int64_t, kClasses> PayOf(const AnalyzeOptions& options) {
+    std::array<std::int64_t, kClasses> pay{};
+    for (int c = 1; c <= 11; ++c)
+        pay[c] = options.stake * options.multipliers[c];
+    pay[12] =
+        options.stake * options.multipliers[6] + (options.bonus ? BonusForStake(options.stake) : 0);
+    return pay;
+}
+
+AnalyzeResult Analyze(const AnalyzeOptions& options) {
+    return Analyze(options, FinalHandTables(options.deck));
+}
+
+AnalyzeResult Analyze(const AnalyzeOptions& options, const FinalHandTables& tables,
+                      const std::function<void(double)>& progress) {
+    const int n = static_cast<int>(options.deck.size());
+    const auto pay = PayOf(options);
+    const bool suitSymmetry = IsFullDeck(options.deck);
+    std::uint64_t total = 0;
+    for (int jokers = 0; jokers <= 5; ++jokers)
+        total += kChoose(n, 5 - jokers);
+
+    std::vector<Worker> workers;
+    for (int t = 0; t < options.threads; ++t)
+        workers.push_back(Worker{options, tables, pay, suitSymmetry, {}, 0});
+    // Every thread walks all dealt hands and takes every threads-th one.
+    std::atomic<std::uint64_t> walked{0};
+    std::atomic<int> running{options.threads};
+    auto run = [&](int t) {
+        std::uint64_t counter = 0;
+        for (int jokers = 0; jokers <= 5; ++jokers)
+            ForEachSubset(n, 5 - jokers, [&](const CardSet& regular) {
+                if (t == 0 && counter % 4096 == 0) walked = counter;
+                if (counter++ % options.threads != static_cast<std::uint64_t>(t)) return;
+                workers[t].Deal(DealtHand{regular, jokers});
+            });
+        --running;
+    };
+    std::vector<std::thread> threads;
+    for (int t = 0; t < options.threads; ++t)
+        threads.emplace_back(run, t);
+    while (running > 0) {
+        if (progress) progress(double(walked) / total);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    for (std::thread& t : threads)
+        t.join();
+
+    Tally tally;
+    AnalyzeResult result;
+    for (const Worker& w : workers) {
+        tally.Merge(w.tally);
+        result.dealtHands += w.evaluated;
+    }
+    // chance of the deal x chance of the draw's jokers / ways to draw the rest
+    for (int dealt = 0; dealt <= 5; ++dealt) {
+        int pool = n - (5 - dealt);
+        mpq_class deal(mpz_class(kChoose(5, dealt)) * Power(kLots - 1, 5 - dealt),
+                       Power(kLots, 5) * mpz_class(kChoose(n, 5 - dealt)) * kOrderScale);
+        for (int replaced = 0; replaced <= 5; ++replaced)
+            for (int added = 0; added <= replaced; ++added) {
+                if (kChoose(pool, replaced - added) == 0) continue;
+                mpq_class draw(
+                    mpz_class(kChoose(replaced, added)) * Power(kLots - 1, replaced - added),
+                    Power(kLots, replaced) * mpz_class(kChoose(pool, replaced - added)));
+                mpq_class weight = deal * draw;
+                for (int c = 0; c < kClasses; ++c)
+                    result.probability[c] +=
+                        weight * ToMpz(tally.counts[dealt][replaced][added][c]);
+            }
+    }
+    for (int c = 0; c < kClasses; ++c) {
+        result.probability[c].canonicalize();
+        mpq_class share = result.probability[c] * pay[c] / options.stake;
+        if (c == 12) {
+            mpq_class table = result.probability[c] * options.multipliers[6];
+            result.bonusShare = share - table;
+            share = table;
+        }
+        result.returnShare[c] = share;
+        result.returnToPlayer += result.returnShare[c];
+    }
+    result.returnToPlayer += result.bonusShare;
+    result.returnToPlayer.canonicalize();
+    result.bonusShare.canonicalize();
+    return result;
+}
+
+std::string DecimalText(const mpq_class& value, int digits) {
+    mpz_class scale = Power(10, digits);
+    mpz_class scaled = value.get_num() * scale * 2 + value.get_den();
+    scaled /= value.get_den() * 2;  // rounded to the nearest last digit
+    std::string text = scaled.get_str();
+    if (static_cast<int>(text.size()) <= digits) text.insert(0, digits + 1 - text.size(), '0');
+    text.insert(text.size() - digits, ".");
+    return text;
+}
+
+namespace {
+
+const char* const kClassNames[] = {"no win",        "7 better",    "two pairs",   "3 of a kind",
+                                   "straight",      "flush",       "full house",  "4 of a kind",
+                                   "str.flush",     "5 of a kind", "royal flush", "five bars",
+                                   "888 full house"};
+
+const char* StrategyName(Strategy s) {
+    return s == Strategy::Machine ? "machine" : "optimal";
+}
+
+}  // namespace
+
+std::string AnalyzeTable(const AnalyzeOptions& options, const AnalyzeResult& result,
+                         const AnalyzeResult* machine, double seconds) {
+    std::string out;
+    char line[200];
+    auto add = [&](const char* format, auto... values) {
+        std::snprintf(line, sizeof line, format, values...);
+        out += line;
+    };
+    add("strategy %s, stake %d, %llu dealt hands evaluated in %.2f s\n",
+        StrategyName(options.strategy), options.stake,
+        static_cast<unsigned long long>(result.dealtHands), seconds);
+    out += "return to player  " + DecimalText(result.returnToPlayer) + "\n";
+    out += "exactly           " + result.returnToPlayer.get_str() + "\n";
+    add("%-16s %16s %16s\n", "class", "probability", "return");
+    for (int c = 1; c < kClasses; ++c)
+        add("%-16s %16s %16s\n", kClassNames[c], DecimalText(result.probability[c]).c_str(),
+            DecimalText(result.returnShare[c]).c_str());
+    add("%-16s %16s %16s\n", "888 bonus", "", DecimalText(result.bonusShare).c_str());
+    if (machine)
+        out += "gap to the machine's holds  " +
+               DecimalText(result.returnToPlayer - machine->returnToPlayer) + "\n";
+    return out;
+}
+
+nlohmann::ordered_json AnalyzeJson(const AnalyzeOptions& options, const AnalyzeResult& result,
+                                   const AnalyzeResult* machine, double seconds) {
+    nlohmann::ordered_json classes = nlohmann::ordered_json::array();
+    for (int c = 0; c < kClasses; ++c)
+        classes.push_back({{"class", c},
+                           {"name", kClassNames[c]},
+                           {"probability", result.probability[c].get_str()},
+                           {"probabilityDecimal", DecimalText(result.probability[c])},
+                           {"return", result.returnShare[c].get_str()},
+                           {"returnDecimal", DecimalText(result.returnShare[c])}});
+    nlohmann::ordered_json report = {{"strategy", StrategyName(options.strategy)},
+                                     {"stake", options.stake},
+                                     {"returnToPlayer", result.returnToPlayer.get_str()},
+                                     {"returnToPlayerDecimal", DecimalText(result.returnToPlayer)},
+                                     {"classes", classes},
+                                     {"bonusReturn", result.bonusShare.get_str()},
+                                     {"bonusReturnDecimal", DecimalText(result.bonusShare)},
+                                     {"dealtHands", result.dealtHands},
+                                     {"seconds", seconds}};
+    if (machine)
+        report["gapToMachine"] = DecimalText(result.returnToPlayer - machine->returnToPlayer);
+    return report;
+}
+
+}  // namespace quibo::analyze

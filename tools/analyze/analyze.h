@@ -1,0 +1,53 @@
+// quibo-cli analyze: the exact return of the pay table, holding what the
+// machine suggests or the best hold of every dealt hand.
+#pragma once
+
+#include <gmpxx.h>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "tools/analyze/final_hands.h"
+
+namespace quibo::analyze {
+
+enum class Strategy { Machine, Optimal };
+
+struct AnalyzeOptions {
+    Strategy strategy = Strategy::Machine;
+    int stake = 1;
+    int threads = 1;
+    Deck deck = FullDeck();
+    // Multipliers of the pay-table rows 1..11; class 12 pays row 6 plus the bonus.
+    std::array<std::int64_t, 12> multipliers = {0, 1, 2, 3, 5, 7, 10, 60, 100, 200, 400, 800};
+    bool bonus = true;
+};
+
+struct AnalyzeResult {
+    mpq_class returnToPlayer;
+    std::array<mpq_class, kClasses> probability;  // of each final class
+    std::array<mpq_class, kClasses> returnShare;  // of the pay-table wins, by class
+    mpq_class bonusShare;
+    std::uint64_t dealtHands = 0;  // evaluated (after symmetry)
+};
+
+// The payment of each final class at the options' stake.
+std::array<std::int64_t, kClasses> PayOf(const AnalyzeOptions& options);
+
+// `progress` is called from the calling thread with the fraction done. The
+// tables must be those of the options' deck; they serve any stake and strategy.
+AnalyzeResult Analyze(const AnalyzeOptions& options, const FinalHandTables& tables,
+                      const std::function<void(double)>& progress = {});
+AnalyzeResult Analyze(const AnalyzeOptions& options);
+
+std::string DecimalText(const mpq_class& value, int digits = 12);
+std::string AnalyzeTable(const AnalyzeOptions& options, const AnalyzeResult& result,
+                         const AnalyzeResult* machine, double seconds);
+nlohmann::ordered_json AnalyzeJson(const AnalyzeOptions& options, const AnalyzeResult& result,
+                                   const AnalyzeResult* machine, double seconds);
+
+}  // namespace quibo::analyze

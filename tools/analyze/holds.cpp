@@ -1,0 +1,151 @@
+#include "tools/analyze/holds.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "core/cards.h"
+#include "core/evaluator.h"
+#include "core/game_state.h"
+
+namespace quibo::analyze {
+
+namespace {
+
+constexpr int kJokerItem = -1;
+
+// lcm(C(pool, 0), ..., C(pool, 5)): a common denominator of every draw size.
+std::uint64_t DrawDenominator(int pool) {
+    std::uint64_t common = 1;
+    for (int m = 0; m <= 5 && m <= pool; ++m)
+        common = std::lcm(common, kChoose(pool, m));
+    return common;
+}
+
+std::int64_t Power(std::int64_t base, int exponent) {
+    std::int64_t result = 1;
+    while (exponent-- > 0)
+        result *= base;
+    return result;
+}
+
+struct Marks {
+    Hold hold;
+    bool straightDraw = false;
+};
+
+// What the machine marks for the positions in this order (deck numbers, or
+// kJokerItem for a joker).
+Marks MarksOf(const Deck& deck, const std::array<int, 5>& items) {
+    GameState s;
+    ApplyEveryPressReset(s);
+    for (int p = 1; p <= 5; ++p)
+        Card(s, p) = items[p - 1] == kJokerItem ? kJoker : deck[items[p - 1]];
+    EvaluateHand(s);
+    Marks marks;
+    for (int p = 1; p <= 5; ++p) {
+        if (HoldFlag(s, p) != 1) continue;
+        if (items[p - 1] == kJokerItem)
+            marks.hold.jokers += 1;
+        else
+            marks.hold.regular.Add(items[p - 1]);
+    }
+    marks.straightDraw = s.straightDrawFound == 1;
+    return marks;
+}
+
+bool TwoCardsShareARank(const Deck& deck, const CardSet& regular) {
+    for (int i = 0; i < regular.size; ++i)
+        for (int j = i + 1; j < regular.size; ++j)
+            if (RankOf(deck[regular.cards[i]]) == RankOf(deck[regular.cards[j]])) return true;
+    return false;
+}
+
+}  // namespace
+
+DrawCounts CountDraws(const FinalHandTables& tables, const DealtHand& dealt, const Hold& hold) {
+    DrawCounts draws;
+    draws.replaced = 5 - hold.regular.size - hold.jokers;
+    CardSet discarded;
+    for (int i = 0; i < dealt.regular.size; ++i)
+        if (std::find(hold.regular.cards.begin(), hold.regular.cards.begin() + hold.regular.size,
+                      dealt.regular.cards[i]) == hold.regular.cards.begin() + hold.regular.size)
+            discarded.Add(dealt.regular.cards[i]);
+    // Final hands that keep the held cards and none of the discarded ones, by
+    // inclusion-exclusion over the discarded cards they would contain.
+    for (int mask = 0; mask < (1 << discarded.size); ++mask) {
+        CardSet contained = hold.regular;
+        for (int i = 0; i < discarded.size; ++i)
+            if (mask & (1 << i)) contained.Add(discarded.cards[i]);
+        std::int64_t sign = __builtin_popcount(mask) % 2 == 0 ? 1 : -1;
+        for (int added = 0; added <= draws.replaced; ++added) {
+            int jokers = hold.jokers + added;
+            if (contained.size > 5 - jokers) continue;
+            tables.AddContaining(jokers, contained, sign, draws.byNewJokers[added]);
+        }
+    }
+    return draws;
+}
+
+ExactValue ValueOf(const DrawCounts& draws, int poolSize,
+                   const std::array<std::int64_t, kClasses>& pay) {
+    static const auto kDenominators = [] {
+        std::array<std::uint64_t, kMaxDeck + 1> d{};
+        for (int pool = 0; pool <= kMaxDeck; ++pool)
+            d[pool] = DrawDenominator(pool);
+        return d;
+    }();
+    const int k = draws.replaced;
+    ExactValue value = 0;
+    for (int added = 0; added <= k; ++added) {
+        int drawn = k - added;
+        std::uint64_t ways = kChoose(poolSize, drawn);
+        if (ways == 0) continue;
+        ExactValue paid = 0;
+        for (int c = 0; c < kClasses; ++c)
+            paid += ExactValue(draws.byNewJokers[added][c]) * pay[c];
+        // P(added jokers) = C(k, added) 38^(k-added) / 39^k, scaled by 39^5.
+        ExactValue chance =
+            ExactValue(kChoose(k, added)) * Power(kLots - 1, drawn) * Power(kLots, 5 - k);
+        value += chance * ExactValue(kDenominators[poolSize] / ways) * paid;
+    }
+    return value;
+}
+
+std::vector<Hold> AllHolds(const DealtHand& dealt) {
+    std::vector<Hold> holds;
+    for (int mask = 0; mask < (1 << dealt.regular.size); ++mask)
+        for (int jokers = 0; jokers <= dealt.jokers; ++jokers) {
+            Hold hold;
+            hold.jokers = jokers;
+            for (int i = 0; i < dealt.regular.size; ++i)
+                if (mask & (1 << i)) hold.regular.Add(dealt.regular.cards[i]);
+            holds.push_back(hold);
+        }
+    return holds;
+}
+
+// The marks depend on the order of the positions only in two places: the
+// straight draw picks the card to replace by position among cards of equal
+// rank (jokers are alike, so only a real pair matters), and the flush test
+// looks at positions 1 to 4, which matters only with four jokers. Every
+// other step reads ranks and suits as a set.
+std::vector<Hold> MachineHolds(const Deck& deck, const DealtHand& dealt) {
+    std::array<int, 5> items{};
+    int next = 0;
+    for (int j = 0; j < dealt.jokers; ++j)
+        items[next++] = kJokerItem;
+    for (int i = 0; i < dealt.regular.size; ++i)
+        items[next++] = dealt.regular.cards[i];
+    Marks first = MarksOf(deck, items);
+    bool orderMatters =
+        dealt.jokers == 4 || (first.straightDraw && TwoCardsShareARank(deck, dealt.regular));
+    if (!orderMatters) return {first.hold};
+    std::vector<Hold> holds;
+    std::sort(items.begin(), items.end());
+    do
+        holds.push_back(MarksOf(deck, items).hold);
+    while (std::next_permutation(items.begin(), items.end()));
+    return holds;
+}
+
+}  // namespace quibo::analyze

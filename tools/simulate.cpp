@@ -1,0 +1,278 @@
+#include "tools/simulate.h"
+
+#include <atomic>
+#include <cmath>
+#include <cstdio>
+#include <mutex>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include "control/key_codes.h"
+#include "control/key_handler.h"
+#include "core/pay_table.h"
+#include "core/pay_table_display.h"
+#include "sequencer/tick.h"
+#include "storage/start_up.h"
+#include "tools/scripted_platform.h"
+
+namespace quibo {
+
+namespace {
+
+constexpr std::uint64_t kBlockHands = 10000;
+// The credit is kept in this band between hands, far from both endings.
+constexpr Whole kCreditFloor = 100000;
+constexpr Whole kCreditTop = 1000000;
+
+// Plays hands on one machine, key by key and tick by tick.
+class Player {
+public:
+    Player(const SimulateOptions& options, std::uint64_t seed)
+        : options_(options), platform_(sink_) {
+        platform_.rng = SplitMix64{seed};
+        m_.platform = &platform_;
+        RunStartUp(m_);
+    }
+
+    void PlayHand(SimulateTotals& totals) {
+        GameState& s = m_.state;
+        if (s.credit < kCreditFloor || s.credit > kCreditTop) s.credit = kCreditFloor;
+        Whole before = s.credit;
+        for (int unit = 0; unit < options_.stake; ++unit)
+            Press(kKeySpace);
+        if (s.handPhase == 0) Press(kKeyEnter);
+        TickUntil([](const GameState& g) { return g.slideActive == 0; });
+        if (options_.hold == HoldPolicy::None) ReleaseSuggestedHolds();
+        Press(kKeyEnter);
+        TickUntil([](const GameState& g) { return g.slideActive == 0 && g.handPhase == 0; });
+        totals.classHits[s.handClass] += 1;
+        totals.classPaid[s.handClass] += s.stake;
+        if (s.bonusActive == 1) totals.bonusPaid += s.bonusAmount;
+        if (s.stake > 0) TakeTheWin(totals);
+        long double paid = static_cast<long double>(s.credit) - (before - options_.stake);
+        totals.hands += 1;
+        totals.staked += options_.stake;
+        totals.paid += paid;
+        totals.paidSquares += paid * paid;
+    }
+
+private:
+    void Press(int key) { OnKeyDown(m_, key); }
+
+    template <typename Done>
+    void TickUntil(Done done) {
+        for (int tick = 0; !done(m_.state); ++tick) {
+            if (m_.ended || tick > 50'000'000)
+                throw std::runtime_error("the simulated game stopped");
+            OnTick(m_);
+        }
+    }
+
+    // A released hold becomes a counter of 2 until the next tick folds it.
+    void ReleaseSuggestedHolds() {
+        for (int p = 1; p <= 5; ++p)
+            if (HoldFlag(m_.state, p) == 1) Press(kKeyDigit1 + p - 1);
+        OnTick(m_);
+    }
+
+    void TakeTheWin(SimulateTotals& totals) {
+        GameState& s = m_.state;
+        TickUntil([](const GameState& g) {
+            return g.winPauseActive == 0 && g.bonusActive == 0 && g.sequenceStep == 1;
+        });
+        if (options_.doubleUp != DoubleUpPolicy::Never) {
+            // Key 5 arms only when the credit covers the win.
+            Press(kKeyDigit1 + options_.doubleUpKey - 1);
+            if (s.doubleUpState == 1) {
+                Press(options_.doubleUp == DoubleUpPolicy::Small ? kKeyEnter : kKeySpace);
+                (s.stake > 0 ? totals.doubleUpsWon : totals.doubleUpsLost) += 1;
+            }
+        }
+        if (s.sequenceStep == 1 && s.collectActive == 0) Press(kKeyBackspace);
+        Collect(totals);
+    }
+
+    // Backspace during the count makes it faster; the pools' payouts are
+    // counted as they move into the stake.
+    void Collect(SimulateTotals& totals) {
+        GameState& s = m_.state;
+        bool hurried = false;
+        while (s.collectActive == 1) {
+            Whole nBefore = s.nPoolPaying ? s.nPoolPayout : 0;
+            Whole wBefore = s.wPoolPaying ? s.wPool : 0;
+            OnTick(m_);
+            if (m_.ended) throw std::runtime_error("the simulated game ended");
+            totals.nPoolPaid += nBefore - (s.nPoolPaying ? s.nPoolPayout : 0);
+            totals.wPoolPaid += wBefore - (s.wPoolPaying ? s.wPool : 0);
+            if (!hurried && s.doubleUpState == 2) {
+                for (int press = 0; press < 10; ++press)
+                    Press(kKeyBackspace);
+                hurried = true;
+            }
+        }
+    }
+
+    const SimulateOptions& options_;
+    std::ostringstream sink_;
+    ScriptedPlatform platform_;
+    Machine m_;
+};
+
+std::uint64_t BlockSeed(std::uint64_t seed, std::uint64_t block) {
+    SplitMix64 mix{seed ^ (block * 0x9E3779B97F4A7C15ULL)};
+    return mix.Next();
+}
+
+const char* PolicyName(HoldPolicy hold) {
+    return hold == HoldPolicy::Suggested ? "suggested" : "none";
+}
+const char* DoubleUpName(DoubleUpPolicy policy) {
+    switch (policy) {
+        case DoubleUpPolicy::Never:
+            return "never";
+        case DoubleUpPolicy::Small:
+            return "small";
+        case DoubleUpPolicy::Big:
+            return "big";
+    }
+    return "";
+}
+
+const char* const kRowNames[] = {"no win",        "7 better",    "two pairs",   "3 of a kind",
+                                 "straight",      "flush",       "full house",  "4 of a kind",
+                                 "str.flush",     "5 of a kind", "royal flush", "five bars",
+                                 "888 full house"};
+
+}  // namespace
+
+void SimulateTotals::Add(const SimulateTotals& other) {
+    hands += other.hands;
+    staked += other.staked;
+    paid += other.paid;
+    paidSquares += other.paidSquares;
+    for (std::size_t c = 0; c < classHits.size(); ++c) {
+        classHits[c] += other.classHits[c];
+        classPaid[c] += other.classPaid[c];
+    }
+    bonusPaid += other.bonusPaid;
+    nPoolPaid += other.nPoolPaid;
+    wPoolPaid += other.wPoolPaid;
+    doubleUpsWon += other.doubleUpsWon;
+    doubleUpsLost += other.doubleUpsLost;
+}
+
+SimulateTotals Simulate(const SimulateOptions& options,
+                        const std::function<void(std::uint64_t)>& progress) {
+    std::uint64_t blocks = (options.hands + kBlockHands - 1) / kBlockHands;
+    std::vector<SimulateTotals> results(blocks);
+    std::atomic<std::uint64_t> nextBlock{0}, handsDone{0};
+    std::exception_ptr failure;
+    std::mutex failureLock;
+    auto work = [&] {
+        try {
+            for (std::uint64_t b; (b = nextBlock++) < blocks;) {
+                Player player(options, BlockSeed(options.seed, b));
+                std::uint64_t hands = std::min(kBlockHands, options.hands - b * kBlockHands);
+                for (std::uint64_t h = 0; h < hands; ++h)
+                    player.PlayHand(results[b]);
+                handsDone += hands;
+            }
+        } catch (...) {
+            std::lock_guard lock(failureLock);
+            failure = std::current_exception();
+            nextBlock = blocks;
+        }
+    };
+    std::vector<std::thread> threads;
+    for (int t = 1; t < options.threads; ++t)
+        threads.emplace_back(work);
+    std::thread last(work);
+    while (progress && handsDone < options.hands && !failure) {
+        progress(handsDone);
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    last.join();
+    for (std::thread& t : threads)
+        t.join();
+    if (failure) std::rethrow_exception(failure);
+    // Merged in block order: the same seed gives the same totals on any thread count.
+    SimulateTotals totals;
+    for (const SimulateTotals& r : results)
+        totals.Add(r);
+    return totals;
+}
+
+SimulateReport Summarise(const SimulateTotals& t) {
+    if (t.hands == 0 || t.staked == 0) return {0, 0};
+    long double stakePerHand = t.staked / t.hands;
+    long double meanPaid = t.paid / t.hands;
+    long double variance = t.paidSquares / t.hands - meanPaid * meanPaid;
+    long double standardError = std::sqrt(std::max<long double>(variance, 0) / t.hands);
+    return {static_cast<double>(t.paid / t.staked),
+            static_cast<double>(1.96L * standardError / stakePerHand)};
+}
+
+nlohmann::ordered_json SimulateJson(const SimulateOptions& options, const SimulateTotals& t,
+                                    double seconds) {
+    SimulateReport report = Summarise(t);
+    nlohmann::ordered_json rows = nlohmann::ordered_json::array();
+    for (int c = 1; c <= 12; ++c)
+        rows.push_back({{"class", c},
+                        {"name", kRowNames[c]},
+                        {"hits", t.classHits[c]},
+                        {"frequency", t.hands ? double(t.classHits[c]) / t.hands : 0.0},
+                        {"return", t.staked > 0 ? double(t.classPaid[c] / t.staked) : 0.0}});
+    return {{"hands", t.hands},
+            {"seed", options.seed},
+            {"stake", options.stake},
+            {"policy", PolicyName(options.hold)},
+            {"doubleUp", DoubleUpName(options.doubleUp)},
+            {"doubleUpKey", options.doubleUpKey},
+            {"staked", double(t.staked)},
+            {"paid", double(t.paid)},
+            {"returnToPlayer", report.returnToPlayer},
+            {"confidence95",
+             {report.returnToPlayer - report.confidenceHalfWidth,
+              report.returnToPlayer + report.confidenceHalfWidth}},
+            {"rows", rows},
+            {"bonusPaid", double(t.bonusPaid)},
+            {"nPoolPaid", double(t.nPoolPaid)},
+            {"wPoolPaid", double(t.wPoolPaid)},
+            {"doubleUpsWon", t.doubleUpsWon},
+            {"doubleUpsLost", t.doubleUpsLost},
+            {"seconds", seconds},
+            {"handsPerSecond", seconds > 0 ? t.hands / seconds : 0.0}};
+}
+
+std::string SimulateTable(const SimulateOptions& options, const SimulateTotals& t, double seconds) {
+    SimulateReport report = Summarise(t);
+    std::string out;
+    char line[160];
+    auto add = [&](const char* format, auto... values) {
+        std::snprintf(line, sizeof line, format, values...);
+        out += line;
+    };
+    add("hands %llu, stake %d, holds %s, double-up %s (key %d), seed %llu\n",
+        static_cast<unsigned long long>(t.hands), options.stake, PolicyName(options.hold),
+        DoubleUpName(options.doubleUp), options.doubleUpKey,
+        static_cast<unsigned long long>(options.seed));
+    add("return to player  %.6f  (95%% confidence %.6f .. %.6f)\n", report.returnToPlayer,
+        report.returnToPlayer - report.confidenceHalfWidth,
+        report.returnToPlayer + report.confidenceHalfWidth);
+    add("%-16s %14s %12s %10s\n", "row", "hits", "frequency", "return");
+    for (int c = 1; c <= 12; ++c)
+        add("%-16s %14llu %12.8f %10.6f\n", kRowNames[c],
+            static_cast<unsigned long long>(t.classHits[c]),
+            t.hands ? double(t.classHits[c]) / t.hands : 0.0,
+            t.staked > 0 ? double(t.classPaid[c] / t.staked) : 0.0);
+    add("bonus paid %.0f   N pool paid %.0f   W pool paid %.0f\n", double(t.bonusPaid),
+        double(t.nPoolPaid), double(t.wPoolPaid));
+    add("double-ups won %llu, lost %llu\n", static_cast<unsigned long long>(t.doubleUpsWon),
+        static_cast<unsigned long long>(t.doubleUpsLost));
+    add("%.0f hands per second\n", seconds > 0 ? t.hands / seconds : 0.0);
+    return out;
+}
+
+}  // namespace quibo

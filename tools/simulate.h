@@ -1,0 +1,60 @@
+// quibo-cli simulate: many hands played headless through the real key handler
+// and tick, with a fixed policy, and what the machine paid for them.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace quibo {
+
+enum class HoldPolicy { Suggested, None };
+enum class DoubleUpPolicy { Never, Small, Big };
+
+struct SimulateOptions {
+    std::uint64_t hands = 100000;
+    std::uint64_t seed = 1;
+    int stake = 1;
+    HoldPolicy hold = HoldPolicy::Suggested;
+    DoubleUpPolicy doubleUp = DoubleUpPolicy::Never;
+    int doubleUpKey = 3;  // 1 half, 3 the whole win, 5 twice the win
+    int threads = 1;
+};
+
+struct SimulateTotals {
+    std::uint64_t hands = 0;
+    long double staked = 0;
+    long double paid = 0;
+    long double paidSquares = 0;  // of each hand's payment, for the confidence interval
+    std::array<std::uint64_t, 13> classHits{};  // by hand class 0..12
+    std::array<long double, 13> classPaid{};    // pay-table wins by hand class
+    long double bonusPaid = 0;
+    long double nPoolPaid = 0;
+    long double wPoolPaid = 0;
+    std::uint64_t doubleUpsWon = 0;
+    std::uint64_t doubleUpsLost = 0;
+
+    void Add(const SimulateTotals& other);
+};
+
+// Hands are played in blocks, each block on a fresh machine seeded from the
+// seed and its number, so the totals do not depend on the thread count.
+// `progress` is told the hands done so far, from the calling thread.
+SimulateTotals Simulate(const SimulateOptions& options,
+                        const std::function<void(std::uint64_t)>& progress = {});
+
+struct SimulateReport {
+    double returnToPlayer;
+    double confidenceHalfWidth;  // 95%
+};
+SimulateReport Summarise(const SimulateTotals& totals);
+
+std::string SimulateTable(const SimulateOptions& options, const SimulateTotals& totals,
+                          double seconds);
+nlohmann::ordered_json SimulateJson(const SimulateOptions& options, const SimulateTotals& totals,
+                                    double seconds);
+
+}  // namespace quibo
