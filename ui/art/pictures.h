@@ -1,0 +1,64 @@
+// The game screen's pictures, drawn with vectors at whatever size they are
+// shown, so that nothing depends on image files.
+#pragma once
+
+#include <QImage>
+#include <QPixmap>
+#include <QRectF>
+#include <QSize>
+#include <cstdint>
+
+class QPainter;
+
+namespace quibo::art {
+
+enum class PictureKind : std::uint8_t {
+    Card,
+    Joker,
+    CoverBlue,
+    CoverRed,
+    WPoolDark,
+    WPoolRed,
+    NPoolDark,
+    NPoolRed,
+    BonusPanel,
+    Banner888,
+    PromptSpace,
+    PromptEnter,
+    PromptHold,
+    PromptDoubleUp,
+    PromptBigSmall,
+    PromptBackspace,
+    Thank,
+    GoodLuck,
+    Signature,
+    Icon
+};
+
+struct Picture {
+    PictureKind kind;
+    // For a card face, 1..52: spades, clubs, diamonds, hearts, each ace to king.
+    int card = 0;
+
+    // Every picture but a card face is named by its kind alone.
+    constexpr Picture(PictureKind k) : kind(k) {}  // NOLINT(google-explicit-constructor)
+    static constexpr Picture Card(int index) {
+        Picture p(PictureKind::Card);
+        p.card = index;
+        return p;
+    }
+    friend bool operator==(const Picture&, const Picture&) = default;
+};
+
+// Fills `box`, stretched to it in both directions; a card face with an index
+// outside 1..52 draws nothing.
+void DrawPicture(QPainter& painter, const QRectF& box, Picture picture);
+
+// `size` in device-independent pixels on a transparent background.
+QImage RenderPicture(Picture picture, QSize size, qreal devicePixelRatio = 1);
+
+// RenderPicture kept for reuse, for the GUI thread. The cache is emptied
+// whenever it grows large, as cards sliding in pass through many widths.
+QPixmap CachedPicture(Picture picture, QSize size, qreal devicePixelRatio = 1);
+
+}  // namespace quibo::art

@@ -1,0 +1,59 @@
+// The prompt lines naming the keys, the one-word messages and the signature:
+// coloured letters on black, as large as the box allows.
+#include "ui/art/drawing.h"
+#include "ui/art/painters.h"
+
+namespace quibo::art {
+
+namespace {
+
+const QColor kPromptRed(255, 48, 40);
+const QColor kPromptGreen(60, 235, 60);
+const QColor kMessageBlue(70, 120, 255);
+
+struct Message {
+    const char* text;
+    QColor colour;
+    FontStyle style;
+};
+
+Message MessageOf(PictureKind kind) {
+    constexpr FontStyle kPrompt{Face::Sans, true};
+    switch (kind) {
+        case PictureKind::PromptSpace:
+            return {"SPACE: place the stake", kPromptRed, kPrompt};
+        case PictureKind::PromptEnter:
+            return {"ENTER: deal   SPACE: add to the stake", kPromptRed, kPrompt};
+        case PictureKind::PromptHold:
+            return {"1 2 3 4 5: keep a card", kPromptRed, kPrompt};
+        case PictureKind::PromptDoubleUp:
+            return {"1 half  3 same  5 double   BKSPACE: take the win", kPromptRed, kPrompt};
+        case PictureKind::PromptBigSmall:
+            return {"SPACE big   ENTER small", kPromptGreen, kPrompt};
+        case PictureKind::PromptBackspace:
+            return {"BKSPACE: take the win", kPromptRed, kPrompt};
+        case PictureKind::Thank:
+            return {"Thanks", kPromptGreen, {Face::Serif, true, true}};
+        case PictureKind::GoodLuck:
+            return {"Great!", kMessageBlue, {Face::Serif, true, true}};
+        case PictureKind::Signature:
+            return {"Quibo (c) 2026  video poker", kMessageBlue, {Face::Mono, true}};
+        default:
+            break;
+    }
+    return {"", Qt::black, {}};  // not a message: nothing to write
+}
+
+}  // namespace
+
+void DrawMessage(QPainter& painter, const QRectF& box, PictureKind kind) {
+    const Message message = MessageOf(kind);
+    painter.fillRect(box, Qt::black);
+    // Margins in proportion keep the letters off the edges at every size.
+    const qreal margin = box.height() * 0.1;
+    painter.fillPath(FitText(message.text, message.style,
+                             box.adjusted(3 * margin, margin, -3 * margin, -margin), Extent::Line),
+                     message.colour);
+}
+
+}  // namespace quibo::art
