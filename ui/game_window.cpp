@@ -1,5 +1,6 @@
 #include "ui/game_window.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <algorithm>
@@ -7,7 +8,10 @@
 #include "control/key_handler.h"
 #include "core/cards.h"
 #include "sequencer/tick.h"
+#include "storage/start_up.h"
 #include "ui/qt_keys.h"
+#include "ui/qt_platform.h"
+#include "ui/qt_style.h"
 
 namespace quibo {
 namespace {
@@ -17,7 +21,6 @@ constexpr double kUnitsWide = 11230;
 constexpr double kUnitsHigh = 9000;
 constexpr int kPixelsWide = 781;
 constexpr int kPixelsHigh = 600;
-constexpr double kPixelsPerPoint = 96.0 / 72.0;
 
 constexpr int kMain = static_cast<int>(Window::Main);
 
@@ -25,25 +28,6 @@ QRectF PixelBox(const Element& e) {
     constexpr double sx = kPixelsWide / kUnitsWide;
     constexpr double sy = kPixelsHigh / kUnitsHigh;
     return {e.left * sx, e.top * sy, e.width * sx, e.height * sy};
-}
-
-QColor ToQColor(Rgb c) {
-    return QColor(c.r, c.g, c.b);
-}
-
-// The design's fonts are not free; these have close shapes and are installed.
-QStringList FreeFamilies(std::string_view family) {
-    if (family == "Courier") return {"Liberation Mono", "DejaVu Sans Mono"};
-    if (family == "Times New Roman") return {"Liberation Serif", "DejaVu Serif"};
-    return {"Liberation Sans", "DejaVu Sans"};
-}
-
-QFont FreeFont(const Font& f) {
-    QFont font;
-    font.setFamilies(FreeFamilies(f.family));
-    font.setPixelSize(qRound(f.points * kPixelsPerPoint));
-    font.setBold(f.bold);
-    return font;
 }
 
 int AlignFlags(Align align) {
@@ -126,21 +110,23 @@ void PaintElement(QPainter& painter, Elem id, const Element& e) {
 }  // namespace
 
 GameWindow::GameWindow(Machine& machine)
-    : machine_(machine), paintedRevision_(machine.screen.revision) {
+    : machine_(machine),
+      paintedRevision_(machine.screen.revision),
+      dialog_(machine, [this] { FollowModel(); }) {
     setWindowTitle("Q u i b o");
     resize(kPixelsWide, kPixelsHigh);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     timer_.setTimerType(Qt::PreciseTimer);
-    connect(&timer_, &QTimer::timeout, this, [this] {
-        // A message box shown by a tick runs its own event loop; the timer must
-        // not start another tick inside the one that is waiting for the answer.
-        if (inTick_) return;
-        inTick_ = true;
-        OnTick(machine_);
-        inTick_ = false;
-        FollowModel();
-    });
+    connect(&timer_, &QTimer::timeout, this, &GameWindow::Tick);
+}
+
+void GameWindow::Tick() {
+    // A message box runs its own event loop while the engine waits for the
+    // answer; a tick from that loop would run the engine inside itself.
+    if (QtPlatform::MessageOpen()) return;
+    OnTick(machine_);
+    FollowModel();
 }
 
 void GameWindow::StartTicking() {
@@ -169,6 +155,12 @@ void GameWindow::keyPressEvent(QKeyEvent* event) {
     FollowModel();
 }
 
+void GameWindow::closeEvent(QCloseEvent* event) {
+    // The close box quits the way Esc does, keeping the credit for the next run.
+    if (!machine_.ended) SaveAndQuit(machine_);
+    event->accept();
+}
+
 void GameWindow::FollowModel() {
     const Screen& screen = machine_.screen;
     if (machine_.ended)
@@ -179,7 +171,14 @@ void GameWindow::FollowModel() {
         paintedRevision_ = screen.revision;
         update();
     }
-    if (screen.windowVisible[kMain] != isVisible()) setVisible(screen.windowVisible[kMain]);
+    // Showing before hiding keeps one of the program's windows up at every moment.
+    const bool shown = screen.windowVisible[kMain];
+    if (shown && !isVisible()) {
+        show();
+        activateWindow();
+    }
+    dialog_.Follow();
+    if (!shown && isVisible()) hide();
 }
 
 }  // namespace quibo

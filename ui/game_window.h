@@ -1,5 +1,6 @@
 // The game screen on the desktop: paints the screen model and hands key
-// presses and timer ticks to the engine. It keeps no game state of its own.
+// presses and timer ticks to the engine. It keeps no game state of its own;
+// it owns the operator dialog's window, which the model shows and hides.
 #pragma once
 
 #include <QTimer>
@@ -7,6 +8,7 @@
 #include <cstdint>
 
 #include "core/machine.h"
+#include "ui/code_dialog.h"
 
 namespace quibo {
 
@@ -16,19 +18,22 @@ public:
 
     // Starts the tick at the model's interval, unless the program has already ended.
     void StartTicking();
+    // One beat of the timer.
+    void Tick();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
-    // Brings the widget and the timer up to date with what the engine just did.
+    // Brings both windows and the timer up to date with what the engine just did.
     void FollowModel();
 
     Machine& machine_;
     QTimer timer_;
     std::uint64_t paintedRevision_;
-    bool inTick_ = false;
+    CodeDialog dialog_;
 };
 
 }  // namespace quibo

@@ -13,6 +13,23 @@ QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+int Ask(std::string_view text, std::string_view title, MessageButtons buttons) {
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(FromUtf8(title));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(FromUtf8(text));
+    if (buttons == MessageButtons::Ok) {
+        box.setStandardButtons(QMessageBox::Ok);
+        box.exec();
+        return kAnswerOk;
+    }
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(QMessageBox::Yes);
+    // The question has two answers and no third way out: Escape and the close box say No.
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes ? kAnswerYes : kAnswerNo;
+}
+
 }  // namespace
 
 QtPlatform::QtPlatform() {
@@ -45,20 +62,10 @@ double QtPlatform::NextFraction() {
 }
 
 int QtPlatform::ShowMessage(std::string_view text, std::string_view title, MessageButtons buttons) {
-    QMessageBox box(QApplication::activeWindow());
-    box.setWindowTitle(FromUtf8(title));
-    box.setTextFormat(Qt::PlainText);
-    box.setText(FromUtf8(text));
-    if (buttons == MessageButtons::Ok) {
-        box.setStandardButtons(QMessageBox::Ok);
-        box.exec();
-        return kAnswerOk;
-    }
-    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-    box.setDefaultButton(QMessageBox::Yes);
-    // The question has two answers and no third way out: Escape and the close box say No.
-    box.setEscapeButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes ? kAnswerYes : kAnswerNo;
+    ++openMessages_;
+    const int answer = Ask(text, title, buttons);
+    --openMessages_;
+    return answer;
 }
 
 void QtPlatform::EndProgram() {

@@ -20,8 +20,13 @@ public:
     int ShowMessage(std::string_view text, std::string_view title, MessageButtons buttons) override;
     void EndProgram() override;
 
+    // True while a message box is up. Its event loop delivers timer ticks
+    // that must not reach the engine, which is waiting for the answer.
+    static bool MessageOpen() { return openMessages_ > 0; }
+
 private:
     std::mt19937_64 generator_;
+    static inline int openMessages_ = 0;
 };
 
 }  // namespace quibo

@@ -2,25 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
+#include <QTimer>
 
-#include "storage/start_up.h"
+#include "storage/save_file.h"
+#include "test_machine.h"
+#include "ui/qt_platform.h"
 
 namespace quibo {
 namespace {
-
-class QuietPlatform : public Platform {
-public:
-    double SecondsSinceMidnight() override { return 0; }
-    void ReseedFromTimeOfDay() override {}
-    double NextFraction() override { return 0.5; }
-    int ShowMessage(std::string_view, std::string_view, MessageButtons) override {
-        return kAnswerNo;
-    }
-    void EndProgram() override {}
-};
 
 bool AnyNonBlack(const QImage& image, const QRect& area) {
     for (int y = area.top(); y <= area.bottom(); ++y)
@@ -30,23 +22,45 @@ bool AnyNonBlack(const QImage& image, const QRect& area) {
 }
 
 TEST(GameWindow, DeliversKeysToTheEngineAndPaintsTheModel) {
-    QuietPlatform platform;
-    Machine machine;
-    machine.platform = &platform;
-    RunStartUp(machine);
-    GameWindow window(machine);
+    TestMachine t;
+    GameWindow window(t.machine);
     window.show();
 
     QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ");
     QCoreApplication::sendEvent(&window, &space);
-    EXPECT_EQ(machine.state.stake, 1);
-    EXPECT_EQ(machine.state.credit, kFreshCredit - 1);
+    EXPECT_EQ(t.machine.state.stake, 1);
+    EXPECT_EQ(t.machine.state.credit, kFreshCredit - 1);
 
     const QImage image = window.grab().toImage();
     ASSERT_EQ(image.size(), QSize(781, 600));
     // The bottom pay-table row, " 7 BETTER", and the empty band below the table.
     EXPECT_TRUE(AnyNonBlack(image, QRect(45, 232, 100, 17)));
     EXPECT_FALSE(AnyNonBlack(image, QRect(45, 262, 100, 17)));
+}
+
+TEST(GameWindow, TickWhileAMessageBoxIsOpenIsDropped) {
+    TestMachine t;
+    GameWindow window(t.machine);
+    const double before = t.machine.state.blinkCounter;
+    QtPlatform boxes;
+    // Runs inside the box's event loop, as the window's timer would.
+    QTimer::singleShot(0, [&] {
+        window.Tick();
+        EXPECT_EQ(t.machine.state.blinkCounter, before);
+        QApplication::activeModalWidget()->close();
+    });
+    boxes.ShowMessage("Wait", "Inform", MessageButtons::Ok);
+    window.Tick();
+    EXPECT_EQ(t.machine.state.blinkCounter, before + 0.5);
+}
+
+TEST(GameWindow, CloseBoxSavesAndQuits) {
+    TestMachine t;
+    GameWindow window(t.machine);
+    window.show();
+    window.close();
+    EXPECT_TRUE(t.machine.ended);
+    EXPECT_TRUE(SaveFileLength(t.machine).has_value());
 }
 
 }  // namespace

@@ -1,0 +1,90 @@
+#include "ui/code_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <functional>
+#include <utility>
+
+#include "test_machine.h"
+#include "ui/game_window.h"
+
+namespace quibo {
+namespace {
+
+QWidget* ShownWindowTitled(const QString& title) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowTitle() == title) return w;
+    return nullptr;
+}
+
+QPushButton* ButtonCaptioned(QWidget* dialog, const QString& caption) {
+    for (QPushButton* b : dialog->findChildren<QPushButton*>())
+        if (b->text() == caption) return b;
+    return nullptr;
+}
+
+// F10 on the game window; the dialog that comes up instead of it.
+QWidget* OpenDialog(GameWindow& window) {
+    window.show();
+    QTest::keyClick(&window, Qt::Key_F10);
+    EXPECT_FALSE(window.isVisible());
+    return ShownWindowTitled("Form1");
+}
+
+TEST(CodeDialog, CodeThenAmountAddsCredit) {
+    TestMachine t;
+    GameWindow window(t.machine);
+    const Whole credit = t.machine.state.credit;
+    QWidget* dialog = OpenDialog(window);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->size(), QSize(261, 90));
+    auto* entry = qobject_cast<QLineEdit*>(dialog->focusWidget());
+    ASSERT_NE(entry, nullptr);
+
+    QTest::keyClicks(entry, "472906");
+    EXPECT_EQ(entry->text(), "472906");
+    EXPECT_EQ(entry->echoMode(), QLineEdit::Password);
+    QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+    QPushButton* ok = ButtonCaptioned(dialog, "Ok");
+    ASSERT_EQ(dialog->focusWidget(), ok);
+    QTest::keyClick(ok, Qt::Key_Return);
+
+    ASSERT_EQ(dialog->focusWidget(), entry);
+    QTest::keyClicks(entry, "250");
+    EXPECT_EQ(entry->text(), "250");
+    EXPECT_EQ(entry->echoMode(), QLineEdit::Normal);
+    QTest::mouseClick(ok, Qt::LeftButton);
+
+    EXPECT_EQ(t.machine.state.credit, credit + 250);
+    EXPECT_EQ(At(t.machine.screen, Elem::LabelM).caption, NumberText(credit + 250));
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(window.isVisible());
+}
+
+TEST(CodeDialog, EveryWayOutLeavesTheCreditAlone) {
+    const std::pair<const char*, std::function<void(QWidget*)>> ways[] = {
+        {"close box", [](QWidget* d) { d->close(); }},
+        {"Escape", [](QWidget* d) { QTest::keyClick(d->focusWidget(), Qt::Key_Escape); }},
+        {"Cancel",
+         [](QWidget* d) { QTest::mouseClick(ButtonCaptioned(d, "Cancel"), Qt::LeftButton); }},
+    };
+    for (const auto& [what, leave] : ways) {
+        SCOPED_TRACE(what);
+        TestMachine t;
+        GameWindow window(t.machine);
+        const Whole credit = t.machine.state.credit;
+        QWidget* dialog = OpenDialog(window);
+        ASSERT_NE(dialog, nullptr);
+        leave(dialog);
+        EXPECT_FALSE(dialog->isVisible());
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_EQ(t.machine.state.credit, credit);
+    }
+}
+
+}  // namespace
+}  // namespace quibo

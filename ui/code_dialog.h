@@ -1,0 +1,45 @@
+// The operator dialog on the desktop: real Qt widgets placed as the model's
+// frmCode elements are. They only show the model and hand keys and clicks to
+// the engine; the engine alone edits the text, moves the focus and decides
+// when the window is shown.
+#pragma once
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "core/machine.h"
+
+namespace quibo {
+
+class CodeDialog : public QWidget {
+public:
+    // afterEngine runs after each engine call made from this window; it must
+    // bring every window, this one included, up to date with the model.
+    CodeDialog(Machine& machine, std::function<void()> afterEngine);
+
+    // Mirrors the model: the elements, the focus and whether this window is up.
+    void Follow();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QWidget* WidgetOf(Elem id);
+
+    Machine& machine_;
+    std::function<void()> afterEngine_;
+    QLabel label_{this};
+    QLineEdit entry_{this};
+    QPushButton ok_{this};
+    QPushButton cancel_{this};
+    std::optional<std::uint64_t> followedRevision_;
+};
+
+}  // namespace quibo
