@@ -2,110 +2,20 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPainter>
-#include <algorithm>
 
 #include "control/key_handler.h"
-#include "core/cards.h"
 #include "sequencer/tick.h"
 #include "storage/start_up.h"
 #include "ui/qt_keys.h"
 #include "ui/qt_platform.h"
-#include "ui/qt_style.h"
+#include "ui/screen_painter.h"
 
 namespace quibo {
 namespace {
 
-// The layout's units and the client area they fill at 1x.
-constexpr double kUnitsWide = 11230;
-constexpr double kUnitsHigh = 9000;
-constexpr int kPixelsWide = 781;
-constexpr int kPixelsHigh = 600;
-
 constexpr int kMain = static_cast<int>(Window::Main);
-
-QRectF PixelBox(const Element& e) {
-    constexpr double sx = kPixelsWide / kUnitsWide;
-    constexpr double sy = kPixelsHigh / kUnitsHigh;
-    return {e.left * sx, e.top * sy, e.width * sx, e.height * sy};
-}
-
-int AlignFlags(Align align) {
-    switch (align) {
-        case Align::Left:
-            return Qt::AlignLeft | Qt::AlignVCenter;
-        case Align::Right:
-            return Qt::AlignRight | Qt::AlignVCenter;
-        case Align::Centre:
-            return Qt::AlignCenter;
-    }
-    return Qt::AlignCenter;
-}
-
-void PaintLabel(QPainter& painter, const Element& e) {
-    const QFont font = FreeFont(e.font);
-    const QString caption = QString::fromStdString(e.caption);
-    QRectF box = PixelBox(e);
-    if (e.autoSize)
-        box.setWidth(std::max(box.width(), QFontMetricsF(font).horizontalAdvance(caption)));
-    if (e.back) painter.fillRect(box, ToQColor(*e.back));
-    painter.setFont(font);
-    painter.setPen(ToQColor(e.fore));
-    painter.drawText(box, AlignFlags(e.align), caption);
-    if (e.border) {
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(box.adjusted(0.5, 0.5, -0.5, -0.5));
-    }
-}
-
-void PaintRectangle(QPainter& painter, const Element& e) {
-    painter.setPen(QPen(ToQColor(e.fore), 2));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(PixelBox(e).adjusted(1, 1, -1, -1));
-}
-
-// Until the artwork is drawn a card shows its rank and suit in letters.
-QString PlaceholderText(Elem id, const Element& e) {
-    int card = static_cast<int>(id) - static_cast<int>(Elem::Card1) + 1;
-    if (card < 1 || card > 52) return QString::fromStdString(e.name);
-    static const char* const kRanks[] = {"",  "A", "2", "3",  "4", "5", "6",
-                                         "7", "8", "9", "10", "J", "Q", "K"};
-    static const char* const kSuits[] = {"", "S", "C", "D", "H"};
-    return QString(kRanks[RankOf(card)]) + kSuits[SuitOf(card)];
-}
-
-// Stands in for the picture until the artwork is drawn: a box with its name.
-void PaintPicture(QPainter& painter, Elem id, const Element& e) {
-    if (e.width == 0) return;
-    const QRectF box = PixelBox(e);
-    painter.setPen(QColor(160, 160, 160));
-    painter.setBrush(QColor(64, 64, 64));
-    painter.drawRect(box.adjusted(0.5, 0.5, -0.5, -0.5));
-    QFont font;
-    font.setFamilies(FreeFamilies(""));
-    font.setPixelSize(id >= Elem::Card1 && id < Elem::Label1 ? 20 : 9);
-    painter.setFont(font);
-    painter.drawText(box, Qt::AlignCenter, PlaceholderText(id, e));
-}
-
-void PaintElement(QPainter& painter, Elem id, const Element& e) {
-    switch (e.kind) {
-        case ElementKind::Label:
-            PaintLabel(painter, e);
-            break;
-        case ElementKind::Rectangle:
-            PaintRectangle(painter, e);
-            break;
-        case ElementKind::Picture:
-            PaintPicture(painter, id, e);
-            break;
-        case ElementKind::Timer:
-        case ElementKind::TextBox:
-        case ElementKind::ListBox:
-        case ElementKind::Button:
-            break;
-    }
-}
 
 }  // namespace
 
@@ -114,7 +24,8 @@ GameWindow::GameWindow(Machine& machine)
       paintedRevision_(machine.screen.revision),
       dialog_(machine, [this] { FollowModel(); }) {
     setWindowTitle("Q u i b o");
-    resize(kPixelsWide, kPixelsHigh);
+    resize(kScreenPixelsWide, kScreenPixelsHigh);
+    damage_.Collect(machine.screen);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     timer_.setTimerType(Qt::PreciseTimer);
@@ -133,19 +44,14 @@ void GameWindow::StartTicking() {
     if (!machine_.ended) timer_.start(machine_.screen.interval);
 }
 
-void GameWindow::paintEvent(QPaintEvent*) {
+void GameWindow::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::black);
-    // One scale for both axes, centred: the screen keeps its shape and the rest stays black.
-    const double scale = std::min(width() / double(kPixelsWide), height() / double(kPixelsHigh));
-    painter.translate((width() - kPixelsWide * scale) / 2, (height() - kPixelsHigh * scale) / 2);
-    painter.scale(scale, scale);
-    painter.setClipRect(QRectF(0, 0, kPixelsWide, kPixelsHigh));
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    const auto& order = machine_.screen.stacking[kMain];
-    for (auto id = order.rbegin(); id != order.rend(); ++id) {
-        const Element& e = At(machine_.screen, *id);
-        if (e.visible) PaintElement(painter, *id, e);
+    const ScreenFit fit = FitScreen(size());
+    for (const QRect& part : event->region()) {
+        painter.fillRect(part, Qt::black);
+        QRectF area((QRectF(part).topLeft() - fit.origin) / fit.scale,
+                    QSizeF(part.size()) / fit.scale);
+        PaintScreen(painter, machine_.screen, fit, area, devicePixelRatioF());
     }
 }
 
@@ -169,7 +75,13 @@ void GameWindow::FollowModel() {
         timer_.setInterval(screen.interval);  // counts from now, so the next tick gets it
     if (screen.revision != paintedRevision_) {
         paintedRevision_ = screen.revision;
-        update();
+        // Only what changed is repainted: an idle table costs almost nothing.
+        const ScreenFit fit = FitScreen(size());
+        for (const QRect& part : damage_.Collect(screen)) {
+            QRectF widget(fit.origin + QPointF(part.topLeft()) * fit.scale,
+                          QSizeF(part.size()) * fit.scale);
+            update(widget.toAlignedRect().adjusted(-1, -1, 1, 1));
+        }
     }
     // Showing before hiding keeps one of the program's windows up at every moment.
     const bool shown = screen.windowVisible[kMain];

@@ -9,6 +9,7 @@
 
 #include "core/machine.h"
 #include "ui/code_dialog.h"
+#include "ui/screen_painter.h"
 
 namespace quibo {
 
@@ -33,6 +34,7 @@ private:
     Machine& machine_;
     QTimer timer_;
     std::uint64_t paintedRevision_;
+    ScreenDamage damage_;
     CodeDialog dialog_;
 };
 

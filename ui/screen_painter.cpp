@@ -1,0 +1,195 @@
+#include "ui/screen_painter.h"
+
+#include <QFontMetricsF>
+#include <algorithm>
+#include <cmath>
+
+#include "ui/art/pictures.h"
+#include "ui/qt_style.h"
+
+namespace quibo {
+namespace {
+
+constexpr double kUnitsWide = 11230;
+constexpr double kUnitsHigh = 9000;
+constexpr int kMain = static_cast<int>(Window::Main);
+// The prompt lines name their keys in English words, longer than the
+// design's own; they all get the width of the longest box, P_135's.
+constexpr double kPromptUnitsWide = 4410;
+
+QRectF UnitBox(const Element& e) {
+    constexpr double sx = kScreenPixelsWide / kUnitsWide;
+    constexpr double sy = kScreenPixelsHigh / kUnitsHigh;
+    return {e.left * sx, e.top * sy, e.width * sx, e.height * sy};
+}
+
+std::optional<art::Picture> PictureOf(Elem id) {
+    using art::PictureKind;
+    if (id >= Elem::Card1 && id < Offset(Elem::Card1, 52))
+        return art::Picture::Card(static_cast<int>(id) - static_cast<int>(Elem::Card1) + 1);
+    if (id >= Elem::Joker1 && id <= Elem::Joker5) return PictureKind::Joker;
+    switch (id) {
+        case Elem::Cover0:
+            return PictureKind::CoverBlue;
+        case Elem::Cover1:
+            return PictureKind::CoverRed;
+        case Elem::W_Pool1:
+            return PictureKind::WPoolDark;
+        case Elem::W_Pool2:
+            return PictureKind::WPoolRed;
+        case Elem::N_Pool1:
+            return PictureKind::NPoolDark;
+        case Elem::N_Pool2:
+            return PictureKind::NPoolRed;
+        case Elem::BonusText:
+            return PictureKind::BonusPanel;
+        case Elem::F888:
+            return PictureKind::Banner888;
+        case Elem::Space:
+            return PictureKind::PromptSpace;
+        case Elem::enter:
+            return PictureKind::PromptEnter;
+        case Elem::holdcard:
+            return PictureKind::PromptHold;
+        case Elem::P_135:
+            return PictureKind::PromptDoubleUp;
+        case Elem::BigSmall:
+            return PictureKind::PromptBigSmall;
+        case Elem::bkspace:
+            return PictureKind::PromptBackspace;
+        case Elem::thank:
+            return PictureKind::Thank;
+        case Elem::goodluck:
+            return PictureKind::GoodLuck;
+        case Elem::kol:
+            return PictureKind::Signature;
+        default:
+            return std::nullopt;
+    }
+}
+
+bool IsPromptLine(Elem id) {
+    return id == Elem::Space || id == Elem::enter || id == Elem::holdcard || id == Elem::P_135 ||
+           id == Elem::BigSmall || id == Elem::bkspace;
+}
+
+// The game screen's text box and list box are buffers that are never shown.
+bool Drawable(const Element& e) {
+    bool drawnKind = e.kind == ElementKind::Label || e.kind == ElementKind::Picture ||
+                     e.kind == ElementKind::Rectangle;
+    return drawnKind && e.visible && e.width > 0;
+}
+
+int AlignFlags(Align align) {
+    switch (align) {
+        case Align::Left:
+            return Qt::AlignLeft | Qt::AlignVCenter;
+        case Align::Right:
+            return Qt::AlignRight | Qt::AlignVCenter;
+        case Align::Centre:
+            return Qt::AlignCenter;
+    }
+    return Qt::AlignCenter;
+}
+
+void PaintLabel(QPainter& painter, const Element& e, const QRectF& box) {
+    if (e.back) painter.fillRect(box, ToQColor(*e.back));
+    painter.setFont(FreeFont(e.font));
+    painter.setPen(ToQColor(e.fore));
+    painter.drawText(box, AlignFlags(e.align), QString::fromStdString(e.caption));
+    if (e.border) {
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(box.adjusted(0.5, 0.5, -0.5, -0.5));
+    }
+}
+
+void PaintRectangle(QPainter& painter, const Element& e, const QRectF& box) {
+    painter.setPen(QPen(ToQColor(e.fore), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(box.adjusted(1, 1, -1, -1));
+}
+
+// Pictures go straight onto the device's pixels, rendered for that size, so
+// they are never scaled up from a small bitmap.
+void PaintPicture(QPainter& painter, art::Picture picture, const QRectF& box, const ScreenFit& fit,
+                  qreal devicePixelRatio) {
+    QRectF device(fit.origin + box.topLeft() * fit.scale, box.size() * fit.scale);
+    QRect pixels(QPoint(std::lround(device.left()), std::lround(device.top())),
+                 QPoint(std::lround(device.right()) - 1, std::lround(device.bottom()) - 1));
+    if (pixels.width() <= 0 || pixels.height() <= 0) return;
+    painter.save();
+    painter.resetTransform();
+    painter.drawPixmap(pixels.topLeft(),
+                       art::CachedPicture(picture, pixels.size(), devicePixelRatio));
+    painter.restore();
+}
+
+}  // namespace
+
+ScreenFit FitScreen(QSizeF widget) {
+    double scale =
+        std::min(widget.width() / kScreenPixelsWide, widget.height() / kScreenPixelsHigh);
+    return {scale, QPointF((widget.width() - kScreenPixelsWide * scale) / 2,
+                           (widget.height() - kScreenPixelsHigh * scale) / 2)};
+}
+
+QRectF DrawnRect(Elem id, const Element& e) {
+    QRectF box = UnitBox(e);
+    if (e.kind == ElementKind::Label && e.autoSize) {
+        double needed =
+            QFontMetricsF(FreeFont(e.font)).horizontalAdvance(QString::fromStdString(e.caption));
+        box.setWidth(std::max(box.width(), needed));
+    }
+    if (IsPromptLine(id)) {
+        double wide = kPromptUnitsWide * kScreenPixelsWide / kUnitsWide;
+        box = QRectF(box.center().x() - wide / 2, box.top(), wide, box.height());
+    }
+    return box;
+}
+
+void PaintScreen(QPainter& painter, const Screen& screen, const ScreenFit& fit, const QRectF& dirty,
+                 qreal devicePixelRatio) {
+    painter.save();
+    painter.translate(fit.origin);
+    painter.scale(fit.scale, fit.scale);
+    QRectF area = dirty & QRectF(0, 0, kScreenPixelsWide, kScreenPixelsHigh);
+    painter.setClipRect(area);
+    painter.fillRect(area, Qt::black);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    const auto& order = screen.stacking[kMain];
+    for (auto id = order.rbegin(); id != order.rend(); ++id) {
+        const Element& e = At(screen, *id);
+        if (!Drawable(e)) continue;
+        QRectF box = DrawnRect(*id, e);
+        if (!box.intersects(area)) continue;
+        if (e.kind == ElementKind::Label) PaintLabel(painter, e, box);
+        if (e.kind == ElementKind::Rectangle) PaintRectangle(painter, e, box);
+        if (auto picture = PictureOf(*id))
+            PaintPicture(painter, *picture, box, fit, devicePixelRatio);
+    }
+    painter.restore();
+}
+
+QRegion ScreenDamage::Collect(const Screen& screen) {
+    const auto& order = screen.stacking[kMain];
+    bool first = drawn_.empty();
+    drawn_.resize(kElementCount);
+    QRegion damage = first ? QRegion(0, 0, kScreenPixelsWide, kScreenPixelsHigh) : QRegion();
+    for (int place = 0; place < static_cast<int>(order.size()); ++place) {
+        Elem id = order[place];
+        const Element& e = At(screen, id);
+        Drawn now{Drawable(e), DrawnRect(id, e), e.caption, e.fore, e.back, place};
+        Drawn& before = drawn_[static_cast<int>(id)];
+        bool changed = now.visible != before.visible ||
+                       (now.visible && (now.rect != before.rect || now.caption != before.caption ||
+                                        now.fore != before.fore || now.back != before.back ||
+                                        now.place != before.place));
+        // A pixel of margin takes in the antialiased edges.
+        if (changed && before.visible) damage |= before.rect.toAlignedRect().adjusted(-1, -1, 1, 1);
+        if (changed && now.visible) damage |= now.rect.toAlignedRect().adjusted(-1, -1, 1, 1);
+        before = std::move(now);
+    }
+    return damage;
+}
+
+}  // namespace quibo

@@ -1,0 +1,59 @@
+// Drawing the game screen's model with QPainter: where each element lands in
+// the 781 x 600 client area, the painting of a region of it at any scale,
+// and which region a change of the model needs repainted.
+#pragma once
+
+#include <QPainter>
+#include <QRectF>
+#include <QRegion>
+#include <QSize>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ui/screen_model.h"
+
+namespace quibo {
+
+inline constexpr int kScreenPixelsWide = 781;
+inline constexpr int kScreenPixelsHigh = 600;
+
+// The client area scaled into a widget of this size: the largest rectangle of
+// the screen's shape, centred; the rest of the widget stays black.
+struct ScreenFit {
+    double scale;
+    QPointF origin;
+};
+ScreenFit FitScreen(QSizeF widget);
+
+// Where an element is drawn at 1x, in client-area pixels: its box, grown to
+// the right for an auto-size label's caption, and for a prompt line the width
+// its English words need, centred on its box.
+QRectF DrawnRect(Elem id, const Element& e);
+
+// Paints the part of the screen inside `dirty` (client-area pixels at 1x)
+// onto a painter whose device is the widget; pictures are drawn at the
+// device's own resolution.
+void PaintScreen(QPainter& painter, const Screen& screen, const ScreenFit& fit, const QRectF& dirty,
+                 qreal devicePixelRatio);
+
+// What was drawn of each element at the last look, to find what changed.
+class ScreenDamage {
+public:
+    // The area (client-area pixels at 1x) whose drawing differs from the
+    // last call; everything on the first call.
+    QRegion Collect(const Screen& screen);
+
+private:
+    struct Drawn {
+        bool visible = false;
+        QRectF rect;
+        std::string caption;
+        Rgb fore;
+        std::optional<Rgb> back;
+        int place = 0;
+    };
+    std::vector<Drawn> drawn_;
+};
+
+}  // namespace quibo
