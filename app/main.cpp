@@ -1,33 +1,47 @@
 // The desktop game: reads the command line, starts the machine and runs the
 // Qt event loop until the game ends or the window is closed.
+#include <unistd.h>
 #include <CLI/CLI.hpp>
 #include <QApplication>
+#include <QFile>
 #include <QIcon>
-#include <QPainter>
 #include <QPixmap>
+#include <QStandardPaths>
+
+#include <filesystem>
+#include <optional>
 #include <string>
 
 #include "core/machine.h"
 #include "storage/program_folder.h"
 #include "storage/start_up.h"
+#include "ui/art/pictures.h"
 #include "ui/game_window.h"
 #include "ui/qt_platform.h"
 
 namespace {
 
-// A red playing card with a white pip, drawn here so the program ships no image files.
-QIcon CardIcon() {
-    QPixmap pixmap(32, 32);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(Qt::white, 2));
-    painter.setBrush(QColor(200, 0, 0));
-    painter.drawRoundedRect(QRectF(6, 2, 20, 28), 3, 3);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::white);
-    painter.drawPolygon(QPolygonF{{16, 9}, {21, 16}, {16, 23}, {11, 16}});
-    return QIcon(pixmap);
+// The same frog card as the installed icon, drawn for each size a desktop asks for.
+QIcon WindowIcon() {
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addPixmap(QPixmap::fromImage(
+            quibo::art::RenderPicture(quibo::art::PictureKind::Icon, QSize(size, size))));
+    return icon;
+}
+
+// The save file lives beside the program, unless the program is installed
+// where the player may not write (/usr/bin): then in the player's data folder.
+std::filesystem::path DefaultSaveFolder() {
+    std::filesystem::path folder = quibo::ProgramFolder();
+    if (access(folder.c_str(), W_OK) == 0) return folder;
+    folder =
+        QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+            .toStdString();
+    folder /= "quibo";
+    std::error_code ignored;  // a folder that cannot be made shows up as a failed save
+    std::filesystem::create_directories(folder, ignored);
+    return folder;
 }
 
 }  // namespace
@@ -35,20 +49,24 @@ QIcon CardIcon() {
 int main(int argc, char** argv) {
     // The command line first, so that --help and --version need no display.
     CLI::App cli{"Quibo video poker"};
-    std::string saveDir = quibo::ProgramFolder().string();
-    cli.add_option("--save-dir", saveDir, "Folder that holds the save file")->capture_default_str();
+    std::optional<std::string> saveDir;
+    cli.add_option("--save-dir", saveDir,
+                   "Folder that holds the save file (default: the program's folder, or "
+                   "$XDG_DATA_HOME/quibo when that is not writable)");
     cli.set_version_flag("--version", "quibo " QUIBO_VERSION);
     CLI11_PARSE(cli, argc, argv);
 
     QApplication app(argc, argv);
+    // Lets the desktop match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName("io.github.quibo.Quibo");
     quibo::QtPlatform platform;
     quibo::Machine machine;
     machine.platform = &platform;
-    machine.saveFolder = saveDir;
+    machine.saveFolder = saveDir ? std::filesystem::path(*saveDir) : DefaultSaveFolder();
     quibo::RunStartUp(machine);
 
     quibo::GameWindow window(machine);
-    window.setWindowIcon(CardIcon());
+    window.setWindowIcon(WindowIcon());
     window.show();
     window.StartTicking();
     return app.exec();

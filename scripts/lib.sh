@@ -21,7 +21,7 @@ GAME_PACKAGES=(g++ cmake ninja-build pkg-config libcli11-dev nlohmann-json3-dev 
     fonts-liberation fonts-dejavu-core)
 # What the tests and benchmarks need on top.
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev librapidcheck-dev xvfb xauth clang
-    libclang-rt-14-dev)
+    libclang-rt-14-dev desktop-file-utils appstream xdotool imagemagick)
 
 # configure DIR BUILD_TYPE [cmake options...]
 configure() {
