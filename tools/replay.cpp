@@ -104,6 +104,7 @@ public:
         : out_(out), platform_(out), saveFolder_(std::move(saveFolder)) {}
 
     bool Quit() const { return platform_.quit; }
+    const Machine* Finished() const { return machine_ ? &*machine_ : nullptr; }
 
     void Run(const Words& w) {
         using Handler = void (Replay::*)(const Words&);
@@ -231,7 +232,8 @@ private:
 }  // namespace
 
 int RunReplay(std::istream& script, std::ostream& out, std::ostream& err,
-              const std::filesystem::path& saveFolder) {
+              const std::filesystem::path& saveFolder,
+              const std::function<void(const Machine&)>& atEnd) {
     Replay replay(out, saveFolder);
     std::string line;
     for (int number = 1; std::getline(script, line); ++number) {
@@ -251,6 +253,7 @@ int RunReplay(std::istream& script, std::ostream& out, std::ostream& err,
         if (replay.Quit()) break;
     }
     out.flush();
+    if (atEnd && replay.Finished()) atEnd(*replay.Finished());
     return 0;
 }
 

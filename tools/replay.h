@@ -2,17 +2,22 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <istream>
 #include <ostream>
 
 namespace quibo {
+
+struct Machine;
 
 inline constexpr int kReplayBadLine = 2;
 inline constexpr int kReplayCannotGoOn = 3;
 
 // Runs the script; events and dumps go to out, line-numbered errors to err.
 // Returns the exit code: 0, kReplayBadLine or kReplayCannotGoOn.
+// `atEnd` sees the machine as the script leaves it, when it was started.
 int RunReplay(std::istream& script, std::ostream& out, std::ostream& err,
-              const std::filesystem::path& saveFolder);
+              const std::filesystem::path& saveFolder,
+              const std::function<void(const Machine&)>& atEnd = {});
 
 }  // namespace quibo

@@ -1,0 +1,55 @@
+// quibo-shot: the screen a replay script leaves, drawn by the game's own
+// renderer into a PNG, for the README and for bug reports.
+//   quibo-shot SCRIPT OUT.png [--scale S]
+// When the script leaves the operator dialog open, the dialog is drawn.
+#include <CLI/CLI.hpp>
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <fstream>
+#include <iostream>
+#include <optional>
+
+#include "core/machine.h"
+#include "tools/replay.h"
+#include "ui/code_dialog.h"
+#include "ui/screen_painter.h"
+
+int main(int argc, char** argv) {
+    CLI::App cli{"Draws the screen a replay script leaves into a PNG"};
+    std::string scriptPath, outPath;
+    double scale = 1;
+    cli.add_option("SCRIPT", scriptPath, "Replay script")->required()->check(CLI::ExistingFile);
+    cli.add_option("OUT", outPath, "PNG to write")->required();
+    cli.add_option("--scale", scale, "Size of the picture, 1 for 781 x 600")
+        ->check(CLI::Range(0.25, 8.0));
+    CLI11_PARSE(cli, argc, argv);
+
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir saveFolder;
+    std::ifstream script(scriptPath);
+    std::optional<quibo::Machine> machine;
+    int code = quibo::RunReplay(script, std::cout, std::cerr, saveFolder.path().toStdString(),
+                                [&](const quibo::Machine& m) { machine = m; });
+    if (code != 0 || !machine) return code != 0 ? code : 2;
+
+    QImage image;
+    if (machine->screen.windowVisible[static_cast<int>(quibo::Window::Code)]) {
+        quibo::CodeDialog dialog(*machine, [] {});
+        dialog.Follow();
+        image = dialog.grab().toImage();
+    } else {
+        image = QImage(QSize(quibo::kScreenPixelsWide, quibo::kScreenPixelsHigh) * scale,
+                       QImage::Format_RGB32);
+        QPainter painter(&image);
+        quibo::PaintScreen(painter, machine->screen, quibo::FitScreen(image.size()),
+                           QRectF(0, 0, quibo::kScreenPixelsWide, quibo::kScreenPixelsHigh), 1);
+    }
+    if (!image.save(QString::fromStdString(outPath))) {
+        std::cerr << "cannot write " << outPath << '\n';
+        return 1;
+    }
+    return 0;
+}
