@@ -77,7 +77,10 @@ void IdleAfterLoss(Machine& m) {
     GameState& s = m.state;
     if (s.nPoolPaying != 1 && s.stake == 0) {
         s.nPool = 0;
-        s.sequenceStep = 0;
+        // A loss that awards the W pool starts its payout at once: the table
+        // is not idle until it is paid, or an Enter before the next tick
+        // would stake and deal a hand that the payout then counts away.
+        if (s.wPoolPaying != 1) s.sequenceStep = 0;
         s.blinkCounter = 0;
         // A guess lost inside the win pause must end the pause too, or a later
         // hold key 1, 3 or 5 would arm a double-up in the middle of a hand.

@@ -145,6 +145,27 @@ TEST(DoubleUpLoss, InsideTheWinPauseEndsThePauseToo) {
     EXPECT_EQ(s.stake, 10);
 }
 
+TEST(WPool, ALossThatAwardsItIsPaidBeforeTheNextHandCanBeStaked) {
+    TestMachine t;
+    t.WinWaiting(40);
+    GameState& s = t.s();
+    s.wPool = 298;
+    s.rebetReady = 1;
+    s.lastStake = 10;
+    t.Gamble(kKeyDigit3, kKeySpace, 2);  // lost: a tenth of 40 lifts the pool to 302
+    ASSERT_EQ(s.wPoolPaying, 1);
+    ASSERT_EQ(s.collectActive, 1);
+    long long money = static_cast<long long>(s.credit) + s.stake + s.wPool;
+    t.Press({kKeyEnter});  // before the next tick
+    EXPECT_EQ(s.handPhase, 0) << "no hand while the pool is being paid";
+    EXPECT_EQ(s.stake, 0);
+    t.Tick(1000);
+    EXPECT_EQ(s.collectActive, 0);
+    EXPECT_EQ(s.sequenceStep, 0);
+    EXPECT_EQ(s.wPool, 0);
+    EXPECT_EQ(static_cast<long long>(s.credit) + s.stake, money) << "all of the pool paid";
+}
+
 TEST(NPool, AWinReaching5000AwardsItAndALaterLossPaysIt) {
     TestMachine t;
     t.WinWaiting(2500);

@@ -1,6 +1,7 @@
 // A started machine on the scripted platform, for tests that call the engine directly.
 #pragma once
 
+#include <cmath>
 #include <filesystem>
 #include <initializer_list>
 #include <sstream>
@@ -49,9 +50,20 @@ struct TestMachine {
 
     void Tick(int count = 1) {
         for (int i = 0; i < count; ++i) {
-            platform.clock += m.screen.interval / 1000.0;
+            platform.clock = std::fmod(platform.clock + m.screen.interval / 1000.0, 86400.0);
             OnTick(m);
         }
+    }
+
+    // The program started again on the same save folder, answering the resume question.
+    void Restart(bool resume) {
+        m = Machine{};
+        m.platform = &platform;
+        m.saveFolder = folder.path;
+        platform.quit = false;
+        platform.answers.push_back(resume ? kAnswerYes : kAnswerNo);
+        RunStartUp(m);
+        platform.answers.clear();
     }
 };
 
