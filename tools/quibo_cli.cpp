@@ -100,6 +100,8 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember({1, 3, 5}));
     simulate->add_option("--threads", sim.threads, "Engines running side by side")
         ->check(CLI::Range(1, 256));
+    simulate->add_flag("--fresh-deals", sim.freshDeals,
+                       "Deal every hand as the first of a run (what analyze assumes)");
     simulate->add_flag("--json", json, "Print the report as JSON");
 
     quibo::analyze::AnalyzeOptions analysis;

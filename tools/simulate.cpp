@@ -39,6 +39,9 @@ public:
     void PlayHand(SimulateTotals& totals) {
         GameState& s = m_.state;
         if (s.credit < kCreditFloor || s.credit > kCreditTop) s.credit = kCreditFloor;
+        if (options_.freshDeals)
+            for (int p = 1; p <= 5; ++p)
+                Card(s, p) = 0;
         Whole before = s.credit;
         for (int unit = 0; unit < options_.stake; ++unit)
             Press(kKeySpace);
@@ -230,6 +233,7 @@ nlohmann::ordered_json SimulateJson(const SimulateOptions& options, const Simula
             {"policy", PolicyName(options.hold)},
             {"doubleUp", DoubleUpName(options.doubleUp)},
             {"doubleUpKey", options.doubleUpKey},
+            {"freshDeals", options.freshDeals},
             {"staked", double(t.staked)},
             {"paid", double(t.paid)},
             {"returnToPlayer", report.returnToPlayer},

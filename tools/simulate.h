@@ -22,6 +22,11 @@ struct SimulateOptions {
     DoubleUpPolicy doubleUp = DoubleUpPolicy::Never;
     int doubleUpKey = 3;  // 1 half, 3 the whole win, 5 twice the win
     int threads = 1;
+    // Deal every hand as the first of a run, with no previous hand for the
+    // deal to keep out. The machine keeps the last hand's cards out of the
+    // next deal, which makes the cards dealt depend slightly on the holds of
+    // the hand before; fresh deals are what the exact analysis assumes.
+    bool freshDeals = false;
 };
 
 struct SimulateTotals {
