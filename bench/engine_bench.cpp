@@ -55,7 +55,8 @@ void BM_IdleTick(benchmark::State& state) {
 BENCHMARK(BM_IdleTick);
 
 void TickUntil(Machine& m, bool (*done)(const GameState&)) {
-    while (!done(m.state)) OnTick(m);
+    while (!done(m.state))
+        OnTick(m);
 }
 
 // Stake ten, deal, slide, keep the suggested holds and one more, draw, slide
@@ -65,7 +66,8 @@ void BM_WholeHand(benchmark::State& state) {
     Machine& m = b.m;
     for (auto _ : state) {
         m.state.credit = 1000;
-        for (int unit = 0; unit < 10; ++unit) OnKeyDown(m, kKeySpace);
+        for (int unit = 0; unit < 10; ++unit)
+            OnKeyDown(m, kKeySpace);
         OnKeyDown(m, kKeyEnter);
         TickUntil(m, [](const GameState& s) { return s.slideActive == 0; });
         OnKeyDown(m, kKeyDigit1);
