@@ -7,14 +7,18 @@
 #include <charconv>
 #include <string>
 
+#include "control/key_codes.h"
+
 namespace quibo {
 
 namespace {
 
-constexpr int kEnter = 13;
-constexpr int kBackspace = 8;
-constexpr int kEsc = 27;
-constexpr int kSpace = 32;
+// The dialog's keys arrive as character codes, which for these keys are the
+// game screen's key codes too.
+constexpr int kEnter = kKeyEnter;
+constexpr int kBackspace = kKeyBackspace;
+constexpr int kEsc = kKeyEsc;
+constexpr int kSpace = kKeySpace;
 
 bool DialogOpen(const Machine& m) {
     return m.screen.windowVisible[static_cast<int>(Window::Code)];
