@@ -3,10 +3,8 @@
 #include <atomic>
 #include <cmath>
 #include <cstdio>
-#include <mutex>
 #include <sstream>
 #include <stdexcept>
-#include <thread>
 #include <vector>
 
 #include "control/key_codes.h"
@@ -15,6 +13,7 @@
 #include "core/pay_table_display.h"
 #include "sequencer/tick.h"
 #include "storage/start_up.h"
+#include "tools/parallel.h"
 #include "tools/scripted_platform.h"
 
 namespace quibo {
@@ -171,9 +170,7 @@ SimulateTotals Simulate(const SimulateOptions& options,
     std::uint64_t blocks = (options.hands + kBlockHands - 1) / kBlockHands;
     std::vector<SimulateTotals> results(blocks);
     std::atomic<std::uint64_t> nextBlock{0}, handsDone{0};
-    std::exception_ptr failure;
-    std::mutex failureLock;
-    auto work = [&] {
+    auto work = [&](int) {
         try {
             for (std::uint64_t b; (b = nextBlock++) < blocks;) {
                 Player player(options, BlockSeed(options.seed, b));
@@ -183,23 +180,13 @@ SimulateTotals Simulate(const SimulateOptions& options,
                 handsDone += hands;
             }
         } catch (...) {
-            std::lock_guard lock(failureLock);
-            failure = std::current_exception();
-            nextBlock = blocks;
+            nextBlock = blocks;  // the other threads stop at their next block
+            throw;
         }
     };
-    std::vector<std::thread> threads;
-    for (int t = 1; t < options.threads; ++t)
-        threads.emplace_back(work);
-    std::thread last(work);
-    while (progress && handsDone < options.hands && !failure) {
-        progress(handsDone);
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    }
-    last.join();
-    for (std::thread& t : threads)
-        t.join();
-    if (failure) std::rethrow_exception(failure);
+    RunInParallel(options.threads, work, [&] {
+        if (progress) progress(handsDone);
+    });
     // Merged in block order: the same seed gives the same totals on any thread count.
     SimulateTotals totals;
     for (const SimulateTotals& r : results)

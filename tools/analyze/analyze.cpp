@@ -8,15 +8,14 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <cstdio>
 #include <set>
-#include <thread>
 #include <vector>
 
 #include "core/cards.h"
 #include "sequencer/bonus.h"
 #include "tools/analyze/holds.h"
+#include "tools/parallel.h"
 
 namespace quibo::analyze {
 
@@ -150,7 +149,6 @@ AnalyzeResult Analyze(const AnalyzeOptions& options, const FinalHandTables& tabl
         workers.push_back(Worker{options, tables, pay, suitSymmetry, {}, 0});
     // Every thread walks all dealt hands and takes every threads-th one.
     std::atomic<std::uint64_t> walked{0};
-    std::atomic<int> running{options.threads};
     auto run = [&](int t) {
         std::uint64_t counter = 0;
         for (int jokers = 0; jokers <= 5; ++jokers)
@@ -159,17 +157,10 @@ AnalyzeResult Analyze(const AnalyzeOptions& options, const FinalHandTables& tabl
                 if (counter++ % options.threads != static_cast<std::uint64_t>(t)) return;
                 workers[t].Deal(DealtHand{regular, jokers});
             });
-        --running;
     };
-    std::vector<std::thread> threads;
-    for (int t = 0; t < options.threads; ++t)
-        threads.emplace_back(run, t);
-    while (running > 0) {
+    RunInParallel(options.threads, run, [&] {
         if (progress) progress(double(walked) / total);
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    for (std::thread& t : threads)
-        t.join();
+    });
 
     Tally tally;
     AnalyzeResult result;
