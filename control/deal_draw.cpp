@@ -1,6 +1,6 @@
 #include "control/deal_draw.h"
 
-#include "control/table_pictures.h"
+#include "core/table_pictures.h"
 #include "core/cards.h"
 
 namespace quibo {

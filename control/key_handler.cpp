@@ -6,13 +6,13 @@
 
 #include "control/deal_draw.h"
 #include "control/key_codes.h"
-#include "control/table_pictures.h"
+#include "core/table_pictures.h"
 #include "core/pay_table.h"
 #include "core/pay_table_display.h"
 #include "sequencer/bonus.h"
 #include "sequencer/double_up.h"
 #include "storage/start_up.h"
-#include "ui/operator_dialog.h"
+#include "control/operator_dialog.h"
 
 namespace quibo {
 namespace {

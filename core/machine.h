@@ -7,7 +7,7 @@
 
 #include "core/game_state.h"
 #include "core/platform.h"
-#include "ui/screen_model.h"
+#include "screen/screen_model.h"
 
 namespace quibo {
 

@@ -4,7 +4,7 @@
 
 #include <initializer_list>
 
-#include "control/table_pictures.h"
+#include "core/table_pictures.h"
 #include "core/cards.h"
 #include "core/pay_table_display.h"
 #include "sequencer/blink.h"

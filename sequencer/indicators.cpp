@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "control/table_pictures.h"
+#include "core/table_pictures.h"
 #include "sequencer/blink.h"
 
 namespace quibo {

@@ -9,7 +9,7 @@
 #include "core/pay_table.h"
 #include "core/pay_table_display.h"
 #include "test_machine.h"
-#include "ui/operator_dialog.h"
+#include "control/operator_dialog.h"
 
 namespace quibo::testing {
 namespace {

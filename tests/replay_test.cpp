@@ -12,7 +12,7 @@
 
 #include "core/state_fields.h"
 #include "replay_script.h"
-#include "ui/screen_model.h"
+#include "screen/screen_model.h"
 
 namespace quibo {
 namespace {

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <set>
 
-#include "ui/screen_model.h"
+#include "screen/screen_model.h"
 
 namespace quibo {
 namespace {

@@ -20,7 +20,7 @@
 #include "storage/start_up.h"
 #include "tools/dump.h"
 #include "tools/scripted_platform.h"
-#include "ui/operator_dialog.h"
+#include "control/operator_dialog.h"
 
 namespace quibo {
 namespace {

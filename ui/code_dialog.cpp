@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "ui/operator_dialog.h"
+#include "control/operator_dialog.h"
 #include "ui/qt_style.h"
 
 namespace quibo {

@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <string_view>
 
-#include "ui/screen_model.h"
+#include "screen/screen_model.h"
 
 namespace quibo {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/screen_model.h"
+#include "screen/screen_model.h"
 
 namespace quibo {
 

@@ -2,7 +2,7 @@
 // entry box. Typing goes through the same rules in the window and in replay:
 // the dialog's key rules first, then the entry's own edit, then the change
 // event.
-#include "ui/operator_dialog.h"
+#include "control/operator_dialog.h"
 
 #include <charconv>
 #include <string>

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "ui/screen_model.h"
+#include "screen/screen_model.h"
 
 namespace quibo {
 

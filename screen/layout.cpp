@@ -5,7 +5,7 @@
 #include <tuple>
 #include <utility>
 
-#include "ui/screen_model.h"
+#include "screen/screen_model.h"
 
 namespace quibo {
 namespace {

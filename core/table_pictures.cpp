@@ -1,4 +1,4 @@
-#include "control/table_pictures.h"
+#include "core/table_pictures.h"
 
 namespace quibo {
 

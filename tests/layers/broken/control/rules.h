@@ -1,0 +1,2 @@
+// Includes Qt in a Qt-free layer.
+#include <QString>
