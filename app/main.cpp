@@ -24,7 +24,7 @@ namespace {
 // The same frog card as the installed icon, drawn for each size a desktop asks for.
 QIcon WindowIcon() {
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256})
+    for (int size : quibo::art::kIconSizes)
         icon.addPixmap(QPixmap::fromImage(
             quibo::art::RenderPicture(quibo::art::PictureKind::Icon, QSize(size, size))));
     return icon;

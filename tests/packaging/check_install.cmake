@@ -49,7 +49,7 @@ execute_process(COMMAND ${PREFIX}/bin/quibo-cli --help OUTPUT_QUIET COMMAND_ERRO
 
 expect_file(share/applications/${id}.desktop)
 expect_file(share/metainfo/${id}.metainfo.xml)
-foreach(size 16 24 32 48 64 128 256)
+foreach(size IN LISTS ICON_SIZES)
   expect_png(share/icons/hicolor/${size}x${size}/apps/${id}.png ${size})
 endforeach()
 if(NOT EXISTS ${PREFIX}/share/applications/${id}.desktop

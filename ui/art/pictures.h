@@ -50,6 +50,10 @@ struct Picture {
     friend bool operator==(const Picture&, const Picture&) = default;
 };
 
+// The edge lengths in pixels at which the icon is offered to a desktop; the
+// build system defines the list, as the installed PNGs take it from there too.
+inline constexpr int kIconSizes[] = {QUIBO_ICON_SIZES};
+
 // Fills `box`, stretched to it in both directions; a card face with an index
 // outside 1..52 draws nothing.
 void DrawPicture(QPainter& painter, const QRectF& box, Picture picture);
