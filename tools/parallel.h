@@ -12,9 +12,9 @@
 namespace quibo {
 
 // Runs work(t) for t = 0 .. threads-1, each on a thread of its own, and
-// calls poll() from the calling thread now and then until all have
-// finished. The first exception any of them throws is rethrown here, once
-// every thread has stopped.
+// calls poll() from the calling thread, at least once and now and then until
+// all have finished. The first exception any of them throws is rethrown here,
+// once every thread has stopped.
 inline void RunInParallel(int threads, const std::function<void(int)>& work,
                           const std::function<void()>& poll = {}) {
     std::mutex lock;
@@ -36,13 +36,15 @@ inline void RunInParallel(int threads, const std::function<void(int)>& work,
             finished.notify_all();
         });
     {
+        // At least one poll, even when the work is done before the first one:
+        // a caller's report then still sees the finished state.
         std::unique_lock guard(lock);
-        while (running > 0) {
+        do {
             guard.unlock();
             if (poll) poll();
             guard.lock();
-            finished.wait_for(guard, std::chrono::milliseconds(100), [&] { return running == 0; });
-        }
+        } while (!finished.wait_for(guard, std::chrono::milliseconds(100),
+                                    [&] { return running == 0; }));
     }
     for (std::thread& t : pool)
         t.join();
