@@ -69,7 +69,7 @@ void EntryEdit(Machine& m, int code) {
 std::string HandCode(const GameState& s) {
     long long sum = 0;
     for (int p = 1; p <= 5; ++p)
-        sum += s.*kCardField[p];
+        sum += Card(s, p);
     return sum > 0 ? std::to_string(sum) : "";
 }
 

@@ -11,7 +11,7 @@ int DrawAmong(Platform& platform, int outcomes) {
 
 bool Excluded(const GameState& s, int candidate) {
     for (int p = 1; p <= 5; ++p)
-        if (candidate == s.*kPreviousCardField[p] || candidate == s.*kCardField[p]) return true;
+        if (candidate == s.*kPreviousCardField[p] || candidate == Card(s, p)) return true;
     return false;
 }
 }  // namespace
@@ -54,7 +54,7 @@ int DrawDoubleUpCard(const GameState& s, Platform& platform) {
         int card = DrawCardIndex(platform);
         bool recent = false;
         for (int k = 1; k <= 6; ++k)
-            recent = recent || card == s.*kHistoryField[k];
+            recent = recent || card == History(s, k);
         if (!recent) return card;
     }
 }

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <array>
+#include <cassert>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -17,100 +19,11 @@ using HalfStep = double;       // moves in steps of 0.5 or 3.5
 using Seconds = float;         // single precision on purpose: the calibration rounds through it
 using Text = std::string;
 
+// The fields, each with what it holds, are listed once in game_state.def.
 struct GameState {
-    // Money and the hand's course.
-    Whole credit = 0;
-    Whole stake = 0;
-    Whole lastStake = 0;
-    Flag rebetReady = 0;
-    Flag autoDeal = 0;
-    Whole keyCount = 0;
-    Whole handPhase = 0;
-    Whole sequenceStep = 0;
-
-    // The hand and the card fill.
-    Whole card1 = 0, card2 = 0, card3 = 0, card4 = 0, card5 = 0;
-    Whole holdFlag1 = 0, holdFlag2 = 0, holdFlag3 = 0, holdFlag4 = 0, holdFlag5 = 0;
-    Whole jokerLot1 = 0, jokerLot2 = 0, jokerLot3 = 0, jokerLot4 = 0, jokerLot5 = 0;
-    Whole previousCard1 = 0, previousCard2 = 0, previousCard3 = 0, previousCard4 = 0,
-          previousCard5 = 0;
-    Whole candidateCard = 0;
-    Whole candidateDuplicate = 0;
-    Whole fillPosition = 0;
-
-    // The evaluation.
-    Whole handClass = 0;
-    Whole rank1 = 0, rank2 = 0, rank3 = 0, rank4 = 0, rank5 = 0;
-    Whole suit1 = 0, suit2 = 0, suit3 = 0, suit4 = 0, suit5 = 0;
-    Whole pairCount = 0;
-    Whole groupSize = 0;
-    Whole jokerCount = 0;
-    Whole sortedRank1 = 0, sortedRank2 = 0, sortedRank3 = 0, sortedRank4 = 0, sortedRank5 = 0;
-    Whole sortSlot = 0;
-    Whole sortPosition = 0;
-    Whole straightMark = 0;
-    Whole flushMark = 0;
-    Short16 eightCount = 0;
-    Flag straightDrawFound = 0;
-    Flag dropHighest = 0;
-    Whole discardPosition = 0;
-    Whole flushDrawGroup = 0;
-
-    // Timer triggers and the slide.
-    Flag slideActive = 0;
-    Flag evaluatePending = 0;
-    Flag holdLabelsPending = 0;
-    Flag payoutPending = 0;
-    Flag winPauseActive = 0;
-    Flag bonusActive = 0;
-    Flag collectActive = 0;
-    HalfStep blinkCounter = 0;
-    Whole slidePosition = 0;
-    HalfStep slideStep = 0;
-    Whole layoutX = 0;
-    Whole holdLabelSpacing = 0;
-    Whole holdLabelOrigin = 0;
-    Seconds slideStartTime = 0;
-    Seconds slideElapsed = 0;
-    Seconds slideDuration = 0;
-    Flag slideCalibrated = 0;
-
-    // The double-up.
-    Whole doubleUpState = 0;
-    Whole doubleUpChoice = 0;
-    Whole doubleUpCard = 0;
-    Whole doubleUpRank = 0;
-    Whole doubleUpHistory1 = 0, doubleUpHistory2 = 0, doubleUpHistory3 = 0, doubleUpHistory4 = 0,
-          doubleUpHistory5 = 0, doubleUpHistory6 = 0, doubleUpHistory7 = 0;
-    Whole doubleUpPass = 0;
-    Whole keysSinceArm = 0;
-    Whole doubleUpTick = 0;
-    Text stakeText;
-    Flag stakeOdd = 0;
-    Whole lostStake = 0;
-
-    // The pools and the bonus. wPool and nPoolPayout are 32-bit: at 16 bits a
-    // large lost double-up or N pool overflowed them.
-    Whole bonusAmount = 0;
-    Whole bonusTick = 0;
-    Whole nPool = 0;
-    Flag nPoolPaying = 0;
-    Whole nPoolPayout = 0;
-    Whole nPoolTick = 0;
-    Whole wPoolTick = 0;
-    Whole wPool = 0;
-    Whole wPoolUnits = 0;
-    Flag wPoolCarry = 0;
-    Flag wPoolPaying = 0;
-    Whole countStep = 0;
-
-    // Start-up, save and operator dialog.
-    Whole resumeAnswer = 0;
-    Text saveLine;
-    Whole saveCharIndex = 0;
-    Flag dialogStage = 0;
-    Whole addAmount = 0;
-    Flag nonDigitTyped = 0;
+#define QUIBO_STATE_FIELD(kind, name) kind name{};
+#include "core/game_state.def"
+#undef QUIBO_STATE_FIELD
 };
 
 // Positional access to the per-position fields (index 1..5, or 1..7 for the
@@ -158,14 +71,32 @@ inline constexpr std::array<WholeField, 8> kHistoryField = {nullptr,
                                                             &GameState::doubleUpHistory6,
                                                             &GameState::doubleUpHistory7};
 
+// Position 0 is no position: its slot holds no member.
+namespace detail {
+template <class State, std::size_t N>
+auto& PositionField(State& s, const std::array<WholeField, N>& fields, int position) {
+    assert(position >= 1 && position < static_cast<int>(N));
+    return s.*fields[position];
+}
+}  // namespace detail
+
 inline Whole& Card(GameState& s, int position) {
-    return s.*kCardField[position];
+    return detail::PositionField(s, kCardField, position);
+}
+inline const Whole& Card(const GameState& s, int position) {
+    return detail::PositionField(s, kCardField, position);
 }
 inline Whole& HoldFlag(GameState& s, int position) {
-    return s.*kHoldFlagField[position];
+    return detail::PositionField(s, kHoldFlagField, position);
+}
+inline const Whole& HoldFlag(const GameState& s, int position) {
+    return detail::PositionField(s, kHoldFlagField, position);
 }
 inline Whole& History(GameState& s, int k) {
-    return s.*kHistoryField[k];
+    return detail::PositionField(s, kHistoryField, k);
+}
+inline const Whole& History(const GameState& s, int k) {
+    return detail::PositionField(s, kHistoryField, k);
 }
 
 // The two reset columns of the record, applied by the key handler's first rules.

@@ -94,7 +94,7 @@ double ReadNumber(std::string_view text) {
 std::vector<std::string> SaveLines(const GameState& s) {
     std::vector<std::string> lines = {SaveNumberText(s.credit), SaveNumberText(s.wPool)};
     for (int k = 1; k <= 7; ++k)
-        lines.push_back(SaveNumberText(s.*kHistoryField[k]));
+        lines.push_back(SaveNumberText(History(s, k)));
     return lines;
 }
 
