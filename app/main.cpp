@@ -9,11 +9,13 @@
 #include <QStandardPaths>
 
 #include <filesystem>
+#include <iostream>
 #include <optional>
 #include <string>
 
 #include "core/machine.h"
 #include "storage/program_folder.h"
+#include "storage/save_folder_lock.h"
 #include "storage/start_up.h"
 #include "ui/art/pictures.h"
 #include "ui/game_window.h"
@@ -63,6 +65,13 @@ int main(int argc, char** argv) {
     quibo::Machine machine;
     machine.platform = &platform;
     machine.saveFolder = saveDir ? std::filesystem::path(*saveDir) : DefaultSaveFolder();
+    std::string refusal;
+    auto folderLock = quibo::SaveFolderLock::Take(machine.saveFolder, refusal);
+    if (!folderLock) {
+        std::cerr << "quibo: " << refusal << '\n';
+        platform.ShowMessage(refusal, "Quibo", quibo::MessageButtons::Ok);
+        return 1;
+    }
     quibo::RunStartUp(machine);
 
     quibo::GameWindow window(machine);

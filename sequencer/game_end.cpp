@@ -14,14 +14,14 @@ void CheckGameEnd(Machine& m) {
     long long money = static_cast<long long>(s.stake) + s.credit;
     if (s.keyCount > 0 && money == 0) {
         m.platform->ShowMessage(" U Lose!!! Quit and Enter Again ", "inform", MessageButtons::Ok);
-        DeleteSaveFile(m);
+        DeleteSaveFileOrSay(m);
         EndProgram(m);
         return;
     }
     if (money >= kCreditCeiling) {
         m.platform->ShowMessage(" Great!!! Over credit Error, Quit?", "Congragulation",
                                 MessageButtons::Ok);
-        if (SaveFileLength(m).value_or(0) > 30) DeleteSaveFile(m);
+        if (SaveFileLength(m).value_or(0) > 30) DeleteSaveFileOrSay(m);
         EndProgram(m);
     }
 }

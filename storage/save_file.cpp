@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <iterator>
+#include <string>
 #include <system_error>
 
 namespace quibo {
@@ -28,6 +28,30 @@ bool WriteAll(int fd, const std::string& bytes) {
     return true;
 }
 
+// "time.dll.<pid>-<n>": unique among programs and among saves of one program.
+// O_EXCL refuses any name that exists, a link included, so the save never
+// writes through a link planted in the folder.
+int CreateTemporary(const std::filesystem::path& target, std::filesystem::path& temporary) {
+    static unsigned attempt = 0;
+    for (int tries = 0; tries < 100; ++tries) {
+        temporary = target;
+        temporary += "." + std::to_string(::getpid()) + "-" + std::to_string(attempt++);
+        int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                        0644);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+// The rename is durable only once the folder's entry is on disk. A folder
+// that cannot be synced leaves the new save in place, just less durable.
+void SyncFolder(const std::filesystem::path& folder) {
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
 }  // namespace
 
 std::filesystem::path SaveFilePath(const Machine& m) {
@@ -42,16 +66,18 @@ std::optional<std::uintmax_t> SaveFileLength(const Machine& m) {
     return length;
 }
 
-void DeleteSaveFile(const Machine& m) {
-    std::error_code ignored;
-    std::filesystem::remove(SaveFilePath(m), ignored);
+std::optional<std::string> DeleteSaveFile(const Machine& m) {
+    if (::unlink(SaveFilePath(m).c_str()) == 0 || errno == ENOENT) return std::nullopt;
+    return SystemReason(errno);
 }
 
 std::optional<std::vector<std::string>> ReadSaveFileLines(const Machine& m) {
     std::ifstream file(SaveFilePath(m), std::ios::binary);
     if (!file) return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::string bytes(kSaveFileReadLimit, '\0');
+    file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (file.bad()) return std::nullopt;
+    bytes.resize(static_cast<std::size_t>(file.gcount()));
     std::vector<std::string> lines;
     std::string line;
     for (std::size_t i = 0; i < bytes.size(); ++i) {
@@ -74,9 +100,8 @@ std::optional<std::string> WriteSaveFileLines(const Machine& m,
     for (const std::string& line : lines)
         bytes += line + "\r\n";
     std::filesystem::path target = SaveFilePath(m);
-    std::filesystem::path temporary = target;
-    temporary += ".new";
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    std::filesystem::path temporary;
+    int fd = CreateTemporary(target, temporary);
     if (fd < 0) return SystemReason(errno);
     bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
     int error = errno;
@@ -84,10 +109,27 @@ std::optional<std::string> WriteSaveFileLines(const Machine& m,
         written = false;
         error = errno;
     }
-    if (written && ::rename(temporary.c_str(), target.c_str()) == 0) return std::nullopt;
+    if (written && ::rename(temporary.c_str(), target.c_str()) == 0) {
+        SyncFolder(m.saveFolder);
+        return std::nullopt;
+    }
     if (written) error = errno;
     ::unlink(temporary.c_str());
     return SystemReason(error);
+}
+
+void WriteSaveFileOrSay(Machine& m, const std::vector<std::string>& lines) {
+    if (auto reason = WriteSaveFileLines(m, lines))
+        m.platform->ShowMessage(
+            "The credit could not be saved to " + SaveFilePath(m).string() + ": " + *reason + ".",
+            "Quibo", MessageButtons::Ok);
+}
+
+void DeleteSaveFileOrSay(Machine& m) {
+    if (auto reason = DeleteSaveFile(m))
+        m.platform->ShowMessage("The save file " + SaveFilePath(m).string() +
+                                    " could not be deleted: " + *reason + ".",
+                                "Quibo", MessageButtons::Ok);
 }
 
 }  // namespace quibo

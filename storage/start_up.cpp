@@ -66,7 +66,7 @@ void RunStartUp(Machine& m) {
 void SaveAndQuit(Machine& m) {
     GameState& s = m.state;
     if (s.credit < kLeastSavedCredit) {
-        DeleteSaveFile(m);
+        DeleteSaveFileOrSay(m);
         EndProgram(m);
         return;
     }
@@ -75,10 +75,7 @@ void SaveAndQuit(Machine& m) {
         s.saveLine = std::move(plain);
         lines.push_back(Scramble(s.saveLine));
     }
-    if (auto reason = WriteSaveFileLines(m, lines))
-        m.platform->ShowMessage(
-            "The credit could not be saved to " + SaveFilePath(m).string() + ": " + *reason + ".",
-            "Quibo", MessageButtons::Ok);
+    WriteSaveFileOrSay(m, lines);
     EndProgram(m);
 }
 

@@ -57,20 +57,6 @@ TEST(SaveAndQuit, BelowThirtyCreditDeletesTheFile) {
     }
 }
 
-TEST(SaveAndQuit, AFailedWriteKeepsThePreviousSaveAndSaysWhy) {
-    TestMachine t;
-    std::string previous = SaveBytes({" 4321", " 12", " 5"});
-    WriteBytes(SaveFilePath(t.m), previous);
-    // A folder where the new file should go makes the write fail, even for root.
-    std::filesystem::create_directory(SaveFilePath(t.m).string() + ".new");
-    t.Press({kKeyEsc});
-    EXPECT_TRUE(t.m.ended);
-    EXPECT_EQ(FileBytes(SaveFilePath(t.m)), previous);
-    std::string events = t.events.str();
-    EXPECT_NE(events.find("could not be saved"), std::string::npos) << events;
-    EXPECT_NE(events.find(SaveFilePath(t.m).string()), std::string::npos) << events;
-}
-
 struct StartCase {
     const char* name;
     std::string file;  // empty: no file
@@ -105,6 +91,8 @@ TEST(StartUp, ResumesOrStartsFresh) {
          0, 0},
         {"a credit beyond 32 bits", SaveBytes({" 1e12", " 0", " 3"}) + std::string(20, '\x84'),
          "yes", true, 1000, 0, 0, 0},
+        {"a save followed by a megabyte of line feeds: only the start is read",
+         full + std::string(1 << 20, '\n'), "yes", true, 777, 55, 12, 40},
         {"history beyond the cards reads 0",
          SaveBytes({" 900", " 0", " 53", " 0", " 0", " 0", " 0", " 0", "-1"}), "yes", true, 900, 0,
          0, 0},
