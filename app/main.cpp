@@ -16,6 +16,7 @@
 #include "core/machine.h"
 #include "storage/program_folder.h"
 #include "storage/save_folder_lock.h"
+#include "storage/settings.h"
 #include "storage/start_up.h"
 #include "ui/art/pictures.h"
 #include "ui/game_window.h"
@@ -72,7 +73,10 @@ int main(int argc, char** argv) {
         platform.ShowMessage(refusal, "Quibo", quibo::MessageButtons::Ok);
         return 1;
     }
+    machine.operatorSettingsFile = quibo::kOperatorSettingsFile;
     quibo::RunStartUp(machine);
+    if (!machine.accessCodeProblem.empty())
+        std::cerr << "quibo: " << machine.accessCodeProblem << '\n';
 
     quibo::GameWindow window(machine);
     window.setWindowIcon(WindowIcon());

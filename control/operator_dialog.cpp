@@ -96,6 +96,9 @@ void CheckCode(Machine& m) {
         return;
     }
     m.platform->ShowMessage("I N C O R R E C T    C O D I N G", "Inform", MessageButtons::Ok);
+    // An operator locked out by a refused settings file learns why.
+    if (m.accessCode.empty() && !m.accessCodeProblem.empty())
+        m.platform->ShowMessage(m.accessCodeProblem + ".", "Quibo", MessageButtons::Ok);
     SetEntryText(m, "");
     SetFocus(m.screen, Elem::CodeText1);
 }

@@ -16,8 +16,12 @@ struct Machine {
     Screen screen = CreateScreen();
     Platform* platform = nullptr;
     std::filesystem::path saveFolder;
-    // The operator's access code, from the settings beside the save file.
+    // The operator's settings file read before the one in the save folder
+    // (none when empty), the access code they give (empty: disabled) and,
+    // when they were refused, why.
+    std::filesystem::path operatorSettingsFile;
     std::string accessCode;
+    std::string accessCodeProblem;
     // Set once the program has been told to end: no key or tick is handled after it.
     bool ended = false;
 };

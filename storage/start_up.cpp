@@ -55,7 +55,9 @@ bool AskToResume(Machine& m) {
 }  // namespace
 
 void RunStartUp(Machine& m) {
-    m.accessCode = LoadAccessCode(m.saveFolder);
+    AccessCodeSetting setting = LoadAccessCode(m.operatorSettingsFile, m.saveFolder);
+    m.accessCode = setting.code;
+    m.accessCodeProblem = setting.problem;
     if (!(AskToResume(m) && Resume(m))) FreshStart(m.state);
     SetCaption(m.screen, Elem::LabelN, NumberText(m.state.stake));
     SetCaption(m.screen, Elem::LabelM, NumberText(m.state.credit));

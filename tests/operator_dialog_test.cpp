@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "replay_script.h"
+#include "storage/settings.h"
 
 namespace quibo::testing {
 namespace {
@@ -155,6 +156,68 @@ TEST(OperatorDialog, TheAccessCodeIsASetting) {
             printed += line.dump();
         EXPECT_EQ(printed.find("123456"), std::string::npos) << "the code is never shown";
     }
+}
+
+// Settings that cannot be trusted lock the factory code out and say why,
+// at the start and in the dialog's refusal.
+TEST(AccessCodeSetting, FailsClosed) {
+    struct Case {
+        const char* name;
+        std::string operatorFile;  // "": none; "<folder>": a folder in its place
+        std::string playerFile;    // "": none
+        std::string code;          // "": disabled
+        std::string problem;       // a part of the reason
+    };
+    const Case cases[] = {
+        {"no settings at all", "", "", "472906", ""},
+        {"the player's setting", "", "access_code = 123\n", "123", ""},
+        {"the operator's file decides", "access_code = 55\n", "access_code = 123\n", "55", ""},
+        {"the player cannot add a code", "# set by the operator\n", "access_code = 123\n", "472906",
+         ""},
+        {"the operator's file unreadable", "<folder>", "access_code = 123\n", "", "is a folder"},
+        {"the player's file unreadable", "", "<folder>", "", "is a folder"},
+        {"a line that is no setting", "", "access_code 123\n", "", "line 1 is not"},
+        {"an unknown key", "", "# ok\naccess-code = 123\n", "", "line 2: unknown setting"},
+        {"a byte-order mark", "",
+         "\xEF\xBB\xBF"
+         "access_code = 123\n",
+         "", "byte-order mark"},
+        {"a code that is not digits", "", "access_code = 12ab\n", "", "1 to 6 digits"},
+        {"an empty code", "", "access_code =\n", "", "1 to 6 digits"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder operatorFolder, saveFolder;
+        auto place = [](const std::filesystem::path& path, const std::string& content) {
+            if (content == "<folder>")
+                std::filesystem::create_directory(path);
+            else if (!content.empty())
+                std::ofstream(path, std::ios::binary) << content;
+        };
+        std::filesystem::path operatorFile = operatorFolder.path / "quibo.conf";
+        place(operatorFile, c.operatorFile);
+        place(saveFolder.path / "quibo.conf", c.playerFile);
+        AccessCodeSetting setting = LoadAccessCode(operatorFile, saveFolder.path);
+        EXPECT_EQ(setting.code, c.code);
+        if (c.problem.empty()) {
+            EXPECT_EQ(setting.problem, "");
+        } else {
+            EXPECT_NE(setting.problem.find(c.problem), std::string::npos) << setting.problem;
+            EXPECT_NE(setting.problem.find("the access code is disabled"), std::string::npos);
+        }
+    }
+}
+
+TEST(OperatorDialog, ARefusalSaysWhyTheAccessCodeIsDisabled) {
+    TempFolder folder;
+    std::ofstream(folder.path / "quibo.conf") << "acess_code = 123456\n";
+    ReplayResult r = RunScript("start\nkey F10\ndialog-type 472906\ndialog-ok\n", folder.path);
+    ASSERT_EQ(r.code, 0) << r.errors;
+    ASSERT_EQ(r.lines.size(), 2u);
+    EXPECT_EQ(r.lines[0]["message"]["text"], "I N C O R R E C T    C O D I N G");
+    EXPECT_EQ(r.lines[1]["message"]["title"], "Quibo");
+    EXPECT_NE(r.lines[1]["message"]["text"].get<std::string>().find("unknown setting 'acess_code'"),
+              std::string::npos);
 }
 
 }  // namespace
