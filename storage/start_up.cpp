@@ -52,6 +52,19 @@ bool AskToResume(Machine& m) {
     return m.state.resumeAnswer == kAnswerYes;
 }
 
+// The money on the table goes back to the credit first: the save keeps only
+// the credit, the W pool and the history, so a stake, an uncollected win, a
+// bonus being counted or an N pool award being paid would otherwise be lost.
+// A W pool being paid keeps its rest in wPool, which is saved.
+void ReturnTheTableToTheCredit(GameState& s) {
+    s.credit += s.stake;
+    s.stake = 0;
+    if (s.bonusActive == 1) s.credit += s.bonusAmount;
+    s.bonusAmount = 0;
+    if (s.nPoolPaying == 1) s.credit += s.nPoolPayout;
+    s.nPoolPayout = 0;
+}
+
 }  // namespace
 
 void RunStartUp(Machine& m) {
@@ -63,10 +76,9 @@ void RunStartUp(Machine& m) {
     SetCaption(m.screen, Elem::LabelM, NumberText(m.state.credit));
 }
 
-// Only the credit, the W pool and the history are kept; a stake or a win
-// still on the table is lost.
 void SaveAndQuit(Machine& m) {
     GameState& s = m.state;
+    ReturnTheTableToTheCredit(s);
     if (s.credit < kLeastSavedCredit) {
         DeleteSaveFileOrSay(m);
         EndProgram(m);

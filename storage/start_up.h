@@ -9,7 +9,8 @@ inline constexpr int kFreshCredit = 1000;
 
 void RunStartUp(Machine& m);
 
-// Esc: keep the credit for the next run, then end the program.
+// Esc and closing the window: the money on the table returns to the credit,
+// which is kept for the next run; then the program ends.
 void SaveAndQuit(Machine& m);
 
 }  // namespace quibo

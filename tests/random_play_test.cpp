@@ -189,10 +189,13 @@ void QuitAndResume(TestMachine& t) {
     ASSERT_TRUE(t.m.ended);
     t.Restart(true);
     const GameState& s = t.s();
-    bool kept = saved.credit >= 30;
-    EXPECT_EQ(s.credit, kept ? saved.credit : 1000);
+    // The money on the table went back to the credit; a W pool being paid
+    // keeps its rest in the pool.
+    long long credit = Money(saved) - (saved.wPoolPaying ? saved.wPool : 0);
+    bool kept = credit >= 30;
+    EXPECT_EQ(s.credit, kept ? credit : 1000);
     EXPECT_EQ(s.wPool, kept ? saved.wPool : 0);
-    EXPECT_EQ(s.stake, 0) << "a stake or win on the table is not kept";
+    EXPECT_EQ(s.stake, 0);
     for (int k = 1; k <= 7; ++k)
         EXPECT_EQ(s.*kHistoryField[k], kept ? saved.*kHistoryField[k] : 0);
 }
