@@ -6,10 +6,9 @@
 #include <set>
 
 #include "control/key_codes.h"
-#include "core/pay_table.h"
-#include "core/pay_table_display.h"
-#include "test_machine.h"
 #include "control/operator_dialog.h"
+#include "core/hand_class.h"
+#include "test_machine.h"
 
 namespace quibo::testing {
 namespace {
@@ -57,8 +56,8 @@ void CheckKeyLedger(const GameState& before, const GameState& after, int key) {
 void CheckTickLedger(const GameState& before, const GameState& after) {
     long long expected = 0;
     if (before.handPhase == 2 && after.handPhase == 0) {
-        long long win =
-            static_cast<long long>(before.stake) * kRowMultiplier[PayRowOfClass(after.handClass)];
+        long long win = static_cast<long long>(before.stake) *
+                        kPayTable[PayRowOfClass(after.handClass)].multiplier;
         expected = win - before.stake + PendingBonus(after) - PendingBonus(before);
     }
     ASSERT_EQ(Money(after) - Money(before), expected);

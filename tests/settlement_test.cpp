@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "control/key_codes.h"
+#include "core/hand_class.h"
 #include "core/pay_table_display.h"
 #include "core/settlement.h"
 #include "test_machine.h"

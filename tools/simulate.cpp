@@ -9,8 +9,7 @@
 
 #include "control/key_codes.h"
 #include "control/key_handler.h"
-#include "core/pay_table.h"
-#include "core/pay_table_display.h"
+#include "core/hand_class.h"
 #include "sequencer/tick.h"
 #include "storage/start_up.h"
 #include "tools/parallel.h"
@@ -142,11 +141,6 @@ const char* DoubleUpName(DoubleUpPolicy policy) {
     return "";
 }
 
-const char* const kRowNames[] = {"no win",        "7 better",    "two pairs",   "3 of a kind",
-                                 "straight",      "flush",       "full house",  "4 of a kind",
-                                 "str.flush",     "5 of a kind", "royal flush", "five bars",
-                                 "888 full house"};
-
 }  // namespace
 
 void SimulateTotals::Add(const SimulateTotals& other) {
@@ -208,9 +202,9 @@ nlohmann::ordered_json SimulateJson(const SimulateOptions& options, const Simula
                                     double seconds) {
     SimulateReport report = Summarise(t);
     nlohmann::ordered_json rows = nlohmann::ordered_json::array();
-    for (int c = 1; c <= 12; ++c)
+    for (int c = 1; c < kHandClassCount; ++c)
         rows.push_back({{"class", c},
-                        {"name", kRowNames[c]},
+                        {"name", ClassName(c)},
                         {"hits", t.classHits[c]},
                         {"frequency", t.hands ? double(t.classHits[c]) / t.hands : 0.0},
                         {"return", t.staked > 0 ? double(t.classPaid[c] / t.staked) : 0.0}});
@@ -253,8 +247,8 @@ std::string SimulateTable(const SimulateOptions& options, const SimulateTotals& 
         report.returnToPlayer - report.confidenceHalfWidth,
         report.returnToPlayer + report.confidenceHalfWidth);
     add("%-16s %14s %12s %10s\n", "row", "hits", "frequency", "return");
-    for (int c = 1; c <= 12; ++c)
-        add("%-16s %14llu %12.8f %10.6f\n", kRowNames[c],
+    for (int c = 1; c < kHandClassCount; ++c)
+        add("%-16s %14llu %12.8f %10.6f\n", ClassName(c),
             static_cast<unsigned long long>(t.classHits[c]),
             t.hands ? double(t.classHits[c]) / t.hands : 0.0,
             t.staked > 0 ? double(t.classPaid[c] / t.staked) : 0.0);

@@ -87,7 +87,7 @@ DrawCounts CountDraws(const FinalHandTables& tables, const DealtHand& dealt, con
 }
 
 ExactValue ValueOf(const DrawCounts& draws, int poolSize,
-                   const std::array<std::int64_t, kClasses>& pay) {
+                   const std::array<std::int64_t, kHandClassCount>& pay) {
     static const auto kDenominators = [] {
         std::array<std::uint64_t, kMaxDeck + 1> d{};
         for (int pool = 0; pool <= kMaxDeck; ++pool)
@@ -101,7 +101,7 @@ ExactValue ValueOf(const DrawCounts& draws, int poolSize,
         std::uint64_t ways = kChoose(poolSize, drawn);
         if (ways == 0) continue;
         ExactValue paid = 0;
-        for (int c = 0; c < kClasses; ++c)
+        for (int c = 0; c < kHandClassCount; ++c)
             paid += ExactValue(draws.byNewJokers[added][c]) * pay[c];
         // P(added jokers) = C(k, added) 38^(k-added) / 39^k, scaled by 39^5.
         ExactValue chance =
