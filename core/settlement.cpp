@@ -2,6 +2,7 @@
 
 #include "core/hand_class.h"
 #include "core/pay_table_display.h"
+#include "core/sequence_steps.h"
 
 namespace quibo {
 
@@ -16,7 +17,7 @@ void SettleHand(Machine& m) {
     if (s.handClass == kEightsFull && s.bonusAmount > 0) s.bonusActive = 1;
     if (s.stake > 0) {
         s.winPauseActive = 1;
-        s.sequenceStep = 50;
+        s.sequenceStep = kStepWinPause;
     }
     for (int p = 1; p <= 5; ++p) {
         HoldFlag(s, p) = 0;

@@ -1,5 +1,7 @@
 #include "sequencer/collect.h"
 
+#include "core/double_up_states.h"
+#include "core/sequence_steps.h"
 #include "sequencer/pools.h"
 
 namespace quibo {
@@ -16,22 +18,21 @@ struct PoolPayout {
     Whole step;  // the sequence step of this phase
 };
 
-constexpr PoolPayout kNPool = {&GameState::nPoolTick,
-                               &GameState::nPoolPayout,
-                               &GameState::nPoolPaying,
-                               Elem::Pool_N,
-                               10,
-                               2,
-                               3};
+constexpr PoolPayout kNPool = {
+    &GameState::nPoolTick, &GameState::nPoolPayout, &GameState::nPoolPaying, Elem::Pool_N, 10, 2,
+    kStepCountNPool,
+};
 constexpr PoolPayout kWPool = {
-    &GameState::wPoolTick, &GameState::wPool, &GameState::wPoolPaying, Elem::Pool_W, 14, 6, 4};
+    &GameState::wPoolTick, &GameState::wPool, &GameState::wPoolPaying, Elem::Pool_W, 14, 6,
+    kStepCountWPool,
+};
 
 // The label blinks while the counter climbs to 100; only then does the pool
 // move, a step a tick. True once it has been paid in full.
 bool PayPool(Machine& m, const PoolPayout& pool) {
     GameState& s = m.state;
     s.sequenceStep = pool.step;
-    s.doubleUpState = 2;
+    s.doubleUpState = kDoubleUpCollecting;
     Whole& tick = s.*pool.tick;
     if (tick < 100) tick += 1;
     if (tick == 85 || tick == 25)
@@ -58,18 +59,18 @@ void PayNPool(Machine& m) {
 
 void PayWPool(Machine& m) {
     SetInterval(m.screen, 25);
-    if (PayPool(m, kWPool)) m.state.sequenceStep = 1;
+    if (PayPool(m, kWPool)) m.state.sequenceStep = kStepWinWaits;
 }
 
 void StakeIntoCredit(Machine& m) {
     GameState& s = m.state;
-    s.sequenceStep = 2;
-    s.doubleUpState = 2;
+    s.sequenceStep = kStepCountStake;
+    s.doubleUpState = kDoubleUpCollecting;
     if (s.stake > 0) MoveAmount(s.stake, s.credit, s.countStep);
     if (s.stake == 0) {
         s.collectActive = 0;
-        s.sequenceStep = 0;
-        s.doubleUpState = 0;
+        s.sequenceStep = kStepIdle;
+        s.doubleUpState = kDoubleUpOff;
     }
     SetCaption(m.screen, Elem::LabelM, NumberText(s.credit));
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/sequence_steps.h"
+
 namespace quibo {
 
 namespace {
@@ -47,7 +49,7 @@ void EndSlideIn(GameState& s) {
     s.slideCalibrated = 1;
     s.slideActive = 0;
     s.slidePosition = 1;
-    s.sequenceStep = 0;
+    s.sequenceStep = kStepIdle;
     s.evaluatePending = 1;
 }
 
@@ -66,7 +68,7 @@ void StampSlideStart(Machine& m) {
 void SlideInFrame(Machine& m) {
     GameState& s = m.state;
     SetInterval(m.screen, SlideInterval(s.slideDuration));
-    s.sequenceStep = 2;
+    s.sequenceStep = kStepSlide;
     s.slideStep += kStepGrowth;
     MeasureElapsed(m);
     SkipHeldPositions(s);

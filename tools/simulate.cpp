@@ -9,7 +9,9 @@
 
 #include "control/key_codes.h"
 #include "control/key_handler.h"
+#include "core/double_up_states.h"
 #include "core/hand_class.h"
+#include "core/sequence_steps.h"
 #include "sequencer/tick.h"
 #include "storage/start_up.h"
 #include "tools/parallel.h"
@@ -81,17 +83,17 @@ private:
     void TakeTheWin(SimulateTotals& totals) {
         GameState& s = m_.state;
         TickUntil([](const GameState& g) {
-            return g.winPauseActive == 0 && g.bonusActive == 0 && g.sequenceStep == 1;
+            return g.winPauseActive == 0 && g.bonusActive == 0 && g.sequenceStep == kStepWinWaits;
         });
         if (options_.doubleUp != DoubleUpPolicy::Never) {
             // Key 5 arms only when the credit covers the win.
             Press(kKeyDigit1 + options_.doubleUpKey - 1);
-            if (s.doubleUpState == 1) {
+            if (s.doubleUpState == kDoubleUpArmed) {
                 Press(options_.doubleUp == DoubleUpPolicy::Small ? kKeyEnter : kKeySpace);
                 (s.stake > 0 ? totals.doubleUpsWon : totals.doubleUpsLost) += 1;
             }
         }
-        if (s.sequenceStep == 1 && s.collectActive == 0) Press(kKeyBackspace);
+        if (s.sequenceStep == kStepWinWaits && s.collectActive == 0) Press(kKeyBackspace);
         Collect(totals);
     }
 
@@ -107,7 +109,7 @@ private:
             if (m_.ended) throw std::runtime_error("the simulated game ended");
             totals.nPoolPaid += nBefore - (s.nPoolPaying ? s.nPoolPayout : 0);
             totals.wPoolPaid += wBefore - (s.wPoolPaying ? s.wPool : 0);
-            if (!hurried && s.doubleUpState == 2) {
+            if (!hurried && s.doubleUpState == kDoubleUpCollecting) {
                 for (int press = 0; press < 10; ++press)
                     Press(kKeyBackspace);
                 hurried = true;
