@@ -33,7 +33,7 @@ void DrawAndSettle(Machine& m) {
     bool lost = (s.doubleUpChoice == 1 && s.doubleUpRank > 7) ||
                 (s.doubleUpChoice == 2 && s.doubleUpRank < 7);
     if (won) {
-        s.nPool += 400;
+        s.nPool += kNPoolPerWonGuess;
         s.stake *= 2;
         ShowOutcome(m, Elem::goodluck, Elem::thank);
     }
@@ -141,11 +141,11 @@ void DoubleUpWaitTick(Machine& m) {
     Blink(m, Elem::BigSmall);
     s.doubleUpTick += 1;
     // Warn when a lost guess would make the W pool pay, or a won one the N pool.
-    if ((s.wPoolUnits + s.stake) / 10 + s.wPool >= 300) {
+    if ((s.wPoolUnits + s.stake) / 10 + s.wPool >= kWPoolAward) {
         SetCaption(m.screen, Elem::Pool_W, NumberText(s.wPool));
         Alternate(m, s.doubleUpTick, Elem::W_Pool1, 6, Elem::W_Pool2, {1, 11});
     }
-    if (s.nPool > 0 && s.stake >= 2500)
+    if (s.nPool > 0 && s.stake >= kNPoolWithinOneWin)
         Alternate(m, s.doubleUpTick, Elem::N_Pool1, 8, Elem::N_Pool2, {3});
     Alternate(m, s.doubleUpTick, CoverElem(0), 3, CoverElem(1), {8});
     if (s.doubleUpTick == 11) s.doubleUpTick = 1;
