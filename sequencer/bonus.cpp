@@ -1,6 +1,7 @@
 #include "sequencer/bonus.h"
 
 #include "core/sequence_steps.h"
+#include "sequencer/timer_intervals.h"
 
 namespace quibo {
 
@@ -25,7 +26,7 @@ void ShowBonus(Machine& m) {
 // pulses, then the bonus is counted into the stake a unit a tick.
 void BonusTick(Machine& m) {
     GameState& s = m.state;
-    SetInterval(m.screen, 75);
+    SetInterval(m.screen, kBonusShowInterval);
     if (s.bonusTick < 5) s.sequenceStep = kStepBonusBanner;
     if (s.bonusTick < 100) s.bonusTick += 5;
     if (s.sequenceStep == kStepBonusBanner) {
@@ -42,7 +43,7 @@ void BonusTick(Machine& m) {
     }
     if (s.sequenceStep != kStepBonusCount) return;
     s.bonusTick = 101;
-    SetInterval(m.screen, 25);
+    SetInterval(m.screen, kBonusCountInterval);
     if (s.bonusAmount > 0) {
         s.stake += 1;
         s.bonusAmount -= 1;

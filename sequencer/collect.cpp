@@ -3,6 +3,7 @@
 #include "core/double_up_states.h"
 #include "core/sequence_steps.h"
 #include "sequencer/pools.h"
+#include "sequencer/timer_intervals.h"
 
 namespace quibo {
 
@@ -58,7 +59,7 @@ void PayNPool(Machine& m) {
 }
 
 void PayWPool(Machine& m) {
-    SetInterval(m.screen, 25);
+    SetInterval(m.screen, kWPoolCountInterval);
     if (PayPool(m, kWPool)) m.state.sequenceStep = kStepWinWaits;
 }
 
@@ -81,7 +82,7 @@ void StakeIntoCredit(Machine& m) {
 // over to the next within the same tick.
 void CollectTick(Machine& m) {
     GameState& s = m.state;
-    SetInterval(m.screen, 20);
+    SetInterval(m.screen, kCollectInterval);
     SetVisible(m.screen, Elem::P_135, false);
     if (s.nPoolPaying == 1) PayNPool(m);
     if (s.nPoolPaying == 0 && s.wPoolPaying == 1) PayWPool(m);

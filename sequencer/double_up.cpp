@@ -11,6 +11,7 @@
 #include "core/table_pictures.h"
 #include "sequencer/blink.h"
 #include "sequencer/pools.h"
+#include "sequencer/timer_intervals.h"
 
 namespace quibo {
 
@@ -119,7 +120,7 @@ void RunDoubleUpSteps(Machine& m) {
 // the step to kStepWinWaits, and the next tick ends it here.
 void WinPauseTick(Machine& m) {
     GameState& s = m.state;
-    SetInterval(m.screen, 50);
+    SetInterval(m.screen, kWinPauseInterval);
     if (s.sequenceStep > kStepWinWaits) s.sequenceStep -= 1;
     if (s.sequenceStep != kStepWinWaits) return;
     s.winPauseActive = 0;
@@ -134,7 +135,7 @@ void WinPauseTick(Machine& m) {
 
 void DoubleUpWaitTick(Machine& m) {
     GameState& s = m.state;
-    SetInterval(m.screen, 40);
+    SetInterval(m.screen, kDoubleUpWaitInterval);
     SetVisible(m.screen, Elem::goodluck, false);
     SetVisible(m.screen, Elem::thank, false);
     SetVisible(m.screen, Elem::P_135, false);

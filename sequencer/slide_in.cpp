@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/sequence_steps.h"
+#include "sequencer/timer_intervals.h"
 
 namespace quibo {
 
@@ -56,8 +57,8 @@ void EndSlideIn(GameState& s) {
 }  // namespace
 
 int SlideInterval(Seconds duration) {
-    if (!(duration > 0)) return 30;
-    double interval = std::nearbyint(30.0 / static_cast<double>(duration));
+    if (!(duration > 0)) return kSlideBaseInterval;
+    double interval = std::nearbyint(kSlideBaseInterval / static_cast<double>(duration));
     return static_cast<int>(std::clamp(interval, 1.0, 65535.0));
 }
 
