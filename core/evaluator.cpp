@@ -430,4 +430,18 @@ void EvaluateHand(GameState& s) {
     HandOver(s);
 }
 
+GameState EvaluateCards(const HandCards& cards) {
+    // Reset once and copied: the analyzer evaluates every final hand of the deck.
+    static const GameState kDealt = [] {
+        GameState s;
+        ApplyEveryPressReset(s);
+        return s;
+    }();
+    GameState s = kDealt;
+    for (int p = 1; p <= 5; ++p)
+        Card(s, p) = cards[p - 1];
+    EvaluateHand(s);
+    return s;
+}
+
 }  // namespace quibo

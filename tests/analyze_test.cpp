@@ -21,12 +21,10 @@ constexpr int kJokerItem = -1;
 using Items = std::array<int, 5>;
 
 GameState Evaluated(const Deck& deck, const Items& items) {
-    GameState s;
-    ApplyEveryPressReset(s);
-    for (int p = 1; p <= 5; ++p)
-        Card(s, p) = items[p - 1] == kJokerItem ? kJoker : deck[items[p - 1]];
-    EvaluateHand(s);
-    return s;
+    HandCards cards;
+    for (int i = 0; i < 5; ++i)
+        cards[i] = items[i] == kJokerItem ? kJoker : deck[items[i]];
+    return EvaluateCards(cards);
 }
 
 mpq_class Chance(int k, int added) {

@@ -5,7 +5,6 @@
 
 #include "core/cards.h"
 #include "core/evaluator.h"
-#include "core/game_state.h"
 
 namespace quibo::analyze {
 
@@ -36,11 +35,10 @@ struct Marks {
 // What the machine marks for the positions in this order (deck numbers, or
 // kJokerItem for a joker).
 Marks MarksOf(const Deck& deck, const std::array<int, 5>& items) {
-    GameState s;
-    ApplyEveryPressReset(s);
-    for (int p = 1; p <= 5; ++p)
-        Card(s, p) = items[p - 1] == kJokerItem ? kJoker : deck[items[p - 1]];
-    EvaluateHand(s);
+    HandCards cards;
+    for (int i = 0; i < 5; ++i)
+        cards[i] = items[i] == kJokerItem ? kJoker : deck[items[i]];
+    GameState s = EvaluateCards(cards);
     Marks marks;
     for (int p = 1; p <= 5; ++p) {
         if (HoldFlag(s, p) != 1) continue;
