@@ -5,6 +5,7 @@
 
 #include "control/key_codes.h"
 #include "control/key_handler.h"
+#include "core/sequence_steps.h"
 #include "sequencer/tick.h"
 #include "storage/start_up.h"
 #include "tools/scripted_platform.h"
@@ -76,7 +77,7 @@ void BM_WholeHand(benchmark::State& state) {
         benchmark::DoNotOptimize(m.state.stake);
         // The win is dropped so that the next hand stakes afresh.
         m.state.stake = 0;
-        m.state.sequenceStep = 0;
+        m.state.sequenceStep = kStepIdle;
         m.state.winPauseActive = 0;
         m.state.bonusActive = 0;
     }

@@ -1,7 +1,8 @@
 #include "control/deal_draw.h"
 
-#include "core/table_pictures.h"
 #include "core/cards.h"
+#include "core/double_up_states.h"
+#include "core/table_pictures.h"
 
 namespace quibo {
 
@@ -10,13 +11,13 @@ void DealOrDraw(Machine& m) {
     GameState& s = m.state;
     for (int p = 1; p <= 5; ++p)
         if (HoldFlag(s, p) == 0) HidePositionPicture(m, p);
-    if (s.doubleUpState == 0) {
+    if (s.doubleUpState == kDoubleUpOff) {
         SetVisible(m.screen, CoverElem(0), false);
         SetVisible(m.screen, CoverElem(1), false);
     }
     if (s.handPhase == 1) HideDoubleUpCards(m);
     m.platform->ReseedFromTimeOfDay();
-    if (s.doubleUpState == 0) FillHand(s, *m.platform);
+    if (s.doubleUpState == kDoubleUpOff) FillHand(s, *m.platform);
 }
 
 }  // namespace quibo

@@ -6,13 +6,15 @@
 
 #include "control/deal_draw.h"
 #include "control/key_codes.h"
-#include "core/table_pictures.h"
+#include "control/operator_dialog.h"
+#include "core/double_up_states.h"
 #include "core/pay_table.h"
 #include "core/pay_table_display.h"
+#include "core/sequence_steps.h"
+#include "core/table_pictures.h"
 #include "sequencer/bonus.h"
 #include "sequencer/double_up.h"
 #include "storage/start_up.h"
-#include "control/operator_dialog.h"
 
 namespace quibo {
 namespace {
@@ -30,7 +32,8 @@ void RuleFirstPress(Machine& m, int) {
 
 void RuleEnterAdvances(Machine& m, int key) {
     GameState& s = m.state;
-    if (!(key == kKeyEnter && s.sequenceStep == 0 && s.credit >= s.lastStake && s.slideActive == 0))
+    if (!(key == kKeyEnter && s.sequenceStep == kStepIdle && s.credit >= s.lastStake &&
+          s.slideActive == 0))
         return;
     s.handPhase += 1;
 }
@@ -57,8 +60,8 @@ void RuleTableReset(Machine& m, int key) {
 
 void RuleSpaceRaisesStake(Machine& m, int key) {
     GameState& s = m.state;
-    if (!(key == kKeySpace && s.credit > 0 && s.stake < kStakeLimit && s.sequenceStep == 0 &&
-          s.handPhase == 0))
+    if (!(key == kKeySpace && s.credit > 0 && s.stake < kStakeLimit &&
+          s.sequenceStep == kStepIdle && s.handPhase == 0))
         return;
     s.stake += 1;
     s.credit -= 1;
@@ -84,23 +87,23 @@ void RuleEnterRestakes(Machine& m, int key) {
 }
 
 void RuleBonusDisplay(Machine& m, int) {
-    if (!(m.state.stake > 0 && m.state.sequenceStep == 0)) return;
+    if (!(m.state.stake > 0 && m.state.sequenceStep == kStepIdle)) return;
     ShowBonus(m);
 }
 
 void RuleBackspace(Machine& m, int key) {
     GameState& s = m.state;
     if (key != kKeyBackspace) return;
-    bool counting = s.sequenceStep >= 2 && s.sequenceStep <= 4;
-    if (counting && s.doubleUpState == 2 && s.countStep < 20) s.countStep += 2;
-    if (s.winPauseActive == 1) s.sequenceStep = 1;
-    if (s.sequenceStep == 1) {
+    bool counting = s.sequenceStep >= kStepCountStake && s.sequenceStep <= kStepCountWPool;
+    if (counting && s.doubleUpState == kDoubleUpCollecting && s.countStep < 20) s.countStep += 2;
+    if (s.winPauseActive == 1) s.sequenceStep = kStepWinWaits;
+    if (s.sequenceStep == kStepWinWaits) {
         s.collectActive = 1;
         s.countStep = 1;
         if (s.nPoolPaying != 1) s.nPool = 0;
     }
-    if (s.doubleUpState == 1) {
-        s.doubleUpState = 0;
+    if (s.doubleUpState == kDoubleUpArmed) {
+        s.doubleUpState = kDoubleUpOff;
         s.doubleUpChoice = 3;
     }
 }
@@ -108,18 +111,18 @@ void RuleBackspace(Machine& m, int key) {
 // The entry step shared by the three arming keys: a key pressed during the
 // win pause cuts the pause short so that the win waits for the player.
 bool WinWaitsAfterPause(GameState& s) {
-    if (s.winPauseActive == 1) s.sequenceStep = 1;
-    return s.sequenceStep == 1;
+    if (s.winPauseActive == 1) s.sequenceStep = kStepWinWaits;
+    return s.sequenceStep == kStepWinWaits;
 }
 
 void Arm(GameState& s) {
-    s.doubleUpState = 1;
+    s.doubleUpState = kDoubleUpArmed;
     s.keysSinceArm = 1;
 }
 
 void RuleKey5DoublesRisk(Machine& m, int key) {
     GameState& s = m.state;
-    if (!(key == kKeyDigit5 && s.credit - s.stake >= 0 && s.doubleUpState == 0 &&
+    if (!(key == kKeyDigit5 && s.credit - s.stake >= 0 && s.doubleUpState == kDoubleUpOff &&
           s.collectActive == 0))
         return;
     if (!WinWaitsAfterPause(s)) return;
@@ -130,7 +133,7 @@ void RuleKey5DoublesRisk(Machine& m, int key) {
 
 void RuleKey1HalvesRisk(Machine& m, int key) {
     GameState& s = m.state;
-    if (!(key == kKeyDigit1 && s.doubleUpState == 0 && s.collectActive == 0)) return;
+    if (!(key == kKeyDigit1 && s.doubleUpState == kDoubleUpOff && s.collectActive == 0)) return;
     if (!WinWaitsAfterPause(s)) return;
     // The parity is read off the last digit of the win's text, as the machine always has.
     s.stakeText = NumberText(s.stake);
@@ -144,24 +147,24 @@ void RuleKey1HalvesRisk(Machine& m, int key) {
 
 void RuleKey3KeepsRisk(Machine& m, int key) {
     GameState& s = m.state;
-    if (!(key == kKeyDigit3 && s.doubleUpState == 0 && s.collectActive == 0)) return;
+    if (!(key == kKeyDigit3 && s.doubleUpState == kDoubleUpOff && s.collectActive == 0)) return;
     if (!WinWaitsAfterPause(s)) return;
     Arm(s);
 }
 
 void PickGuess(GameState& s, int choice) {
     s.doubleUpChoice = choice;
-    s.doubleUpState = 0;
+    s.doubleUpState = kDoubleUpOff;
     s.doubleUpTick = 0;
 }
 
 void RuleEnterPicksSmall(Machine& m, int key) {
-    if (!(key == kKeyEnter && m.state.doubleUpState == 1)) return;
+    if (!(key == kKeyEnter && m.state.doubleUpState == kDoubleUpArmed)) return;
     PickGuess(m.state, 1);
 }
 
 void RuleSpacePicksBig(Machine& m, int key) {
-    if (!(key == kKeySpace && m.state.doubleUpState == 1)) return;
+    if (!(key == kKeySpace && m.state.doubleUpState == kDoubleUpArmed)) return;
     PickGuess(m.state, 2);
 }
 
@@ -169,10 +172,10 @@ void RuleMain(Machine& m, int key) {
     GameState& s = m.state;
     bool playsHand = s.stake > 0 && (s.autoDeal == 1 || key == kKeyEnter) &&
                      (s.handPhase == 1 || s.handPhase == 2);
-    if (!(s.doubleUpState == 1 || s.doubleUpChoice != 0 || playsHand)) return;
-    if (s.doubleUpChoice == 0 && s.sequenceStep == 0) DealOrDraw(m);
-    if (s.doubleUpChoice == 0 && s.doubleUpState == 0) s.slideActive = 1;
-    if (s.doubleUpChoice != 0 || s.doubleUpState == 1) RunDoubleUpSteps(m);
+    if (!(s.doubleUpState == kDoubleUpArmed || s.doubleUpChoice != 0 || playsHand)) return;
+    if (s.doubleUpChoice == 0 && s.sequenceStep == kStepIdle) DealOrDraw(m);
+    if (s.doubleUpChoice == 0 && s.doubleUpState == kDoubleUpOff) s.slideActive = 1;
+    if (s.doubleUpChoice != 0 || s.doubleUpState == kDoubleUpArmed) RunDoubleUpSteps(m);
     s.doubleUpChoice = 0;
 }
 
@@ -180,7 +183,7 @@ void RuleHold(Machine& m, int key) {
     GameState& s = m.state;
     if (!((s.handPhase == 1 || s.handPhase == 2) && s.stake > 0)) return;
     s.lastStake = 0;
-    if (!(s.handPhase == 1 && s.sequenceStep == 0)) return;
+    if (!(s.handPhase == 1 && s.sequenceStep == kStepIdle)) return;
     if (int position = HoldPositionOfKey(key)) HoldFlag(s, position) += 1;
     s.holdLabelsPending = 1;
 }

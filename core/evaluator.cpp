@@ -7,6 +7,7 @@
 #include <array>
 
 #include "core/cards.h"
+#include "core/hand_class.h"
 
 namespace quibo {
 namespace {
@@ -107,6 +108,8 @@ void SplitCards(GameState& s, Hand& h) {  // 1
     }
 }
 
+// Each pair adds one to the class: two pairs make kTwoPairs, and a lone pair
+// is kSevensOrBetter until its rank is looked at.
 void CountPairs(GameState& s, Hand& h) {  // 2
     for (auto [i, j] : kPairs) {
         if (!(h.rank[i] == h.rank[j] && h.rank[i] > 0)) continue;
@@ -120,11 +123,11 @@ void CountPairs(GameState& s, Hand& h) {  // 2
 
 // A lone low pair is no win, but its cards stay marked from the pair count.
 void SevenOrBetter(GameState& s, Hand& h) {  // 3
-    if (s.handClass != 1) return;
-    s.handClass = 0;
+    if (s.handClass != kSevensOrBetter) return;
+    s.handClass = kNoWin;
     for (auto [i, j] : kPairs) {
         if (!(h.rank[i] == h.rank[j] && (h.rank[i] >= 7 || h.rank[i] == 1))) continue;
-        s.handClass = 1;
+        s.handClass = kSevensOrBetter;
         h.hold[i] = 1;
         h.hold[j] = 1;
     }
@@ -139,7 +142,7 @@ void CountJokers(GameState& s, Hand& h) {  // 4
 }
 
 void JokerWithPair(GameState& s) {  // 5
-    if (s.jokerCount == 1 && s.groupSize == 2) s.handClass = 3;
+    if (s.jokerCount == 1 && s.groupSize == 2) s.handClass = kThreeOfAKind;
 }
 
 // Three equal ranks make three equal pairs: with fewer pairs there is no triple.
@@ -147,7 +150,7 @@ void ThreeOfAKind(GameState& s, Hand& h) {  // 6
     if (s.pairCount < 3) return;
     for (auto [i, j, k] : kTriples) {
         if (!(h.rank[i] == h.rank[j] && h.rank[j] == h.rank[k] && h.rank[i] > 0)) continue;
-        s.handClass = 3;
+        s.handClass = kThreeOfAKind;
         s.groupSize = 3;
         h.hold[i] = 1;
         h.hold[j] = 1;
@@ -206,7 +209,7 @@ void Straight(GameState& s, Hand& h) {  // 9
             straight = h.sorted[5] >= 2 && h.sorted[5] <= 4;
             break;
     }
-    if (straight) s.handClass = 4;
+    if (straight) s.handClass = kStraight;
 }
 
 // The highest-numbered position holding rank X; none leaves the discard alone.
@@ -261,7 +264,7 @@ void ChooseDiscard(GameState& s, const Hand& h, Discard discard) {
 }
 
 void StraightDraw(GameState& s, Hand& h) {  // 10
-    if (s.handClass != 0) return;
+    if (s.handClass != kNoWin) return;
     for (const DrawPattern& pattern : kDrawPatterns) {
         if (!Matches(h, pattern)) continue;
         s.straightDrawFound = 1;
@@ -279,14 +282,14 @@ void StraightDraw(GameState& s, Hand& h) {  // 10
 }
 
 void StraightMark(GameState& s) {  // 11
-    if (s.handClass == 4) s.straightMark = 5;
+    if (s.handClass == kStraight) s.straightMark = 5;
 }
 
 // Reference positions 1 to 4 only: four jokers before a real card make a
 // flush only when that card shares the joker's suit 1.
 void Flush(GameState& s, Hand& h) {  // 12
     for (int r = 1; r <= 4; ++r)
-        if ((h.suitMask[h.suit[r]] | h.jokerMask) == kAllPositions) s.handClass = 5;
+        if ((h.suitMask[h.suit[r]] | h.jokerMask) == kAllPositions) s.handClass = kFlush;
 }
 
 bool RealCardsShareASuit(const Hand& h, int group) {
@@ -301,18 +304,18 @@ bool RealCardsShareASuit(const Hand& h, int group) {
 void FlushDraw(GameState& s, Hand& h) {  // 13
     for (int group = 1; group <= 5; ++group)
         if (RealCardsShareASuit(h, group)) s.flushDrawGroup = group;
-    if (!(s.handClass == 0 && s.flushDrawGroup > 0 && s.jokerCount < 3)) return;
+    if (!(s.handClass == kNoWin && s.flushDrawGroup > 0 && s.jokerCount < 3)) return;
     MarkAll(h, 0);
     for (int p : kQuads[s.flushDrawGroup])
         h.hold[p] = 1;
 }
 
 void FlushMark(GameState& s) {  // 14
-    if (s.handClass == 5) s.flushMark = 5;
+    if (s.handClass == kFlush) s.flushMark = 5;
 }
 
 void JokerWithTwoPairs(GameState& s) {  // 15
-    if (s.pairCount == 2 && s.jokerCount == 1) s.handClass = 6;
+    if (s.pairCount == 2 && s.jokerCount == 1) s.handClass = kFullHouse;
 }
 
 void FullHouseOfRealCards(GameState& s, Hand& h) {  // 16
@@ -323,20 +326,20 @@ void FullHouseOfRealCards(GameState& s, Hand& h) {  // 16
             auto [i, j, k] = triple;
             auto [a, b] = pair;
             if (h.rank[i] == h.rank[j] && h.rank[j] == h.rank[k] && h.rank[a] == h.rank[b])
-                s.handClass = 6;
+                s.handClass = kFullHouse;
         }
     }
     s.eightCount = 0;
     for (int p = 1; p <= 5; ++p)
         if (h.rank[p] == 8) s.eightCount += 1;
-    if (s.eightCount == 3 && s.handClass == 6) s.handClass = 12;
+    if (s.eightCount == 3 && s.handClass == kFullHouse) s.handClass = kEightsFull;
     s.eightCount = 0;
 }
 
 void FourWithJokers(GameState& s) {  // 17
     if ((s.jokerCount == 1 && s.groupSize == 3) || (s.jokerCount == 2 && s.groupSize == 2) ||
         s.jokerCount == 3)
-        s.handClass = 7;
+        s.handClass = kFourOfAKind;
 }
 
 // No "> 0" test: four jokers form the group too.
@@ -348,7 +351,7 @@ void FourOfAKind(GameState& s, Hand& h) {  // 18
         if (!(h.rank[q[0]] == h.rank[q[1]] && h.rank[q[1]] == h.rank[q[2]] &&
               h.rank[q[2]] == h.rank[q[3]]))
             continue;
-        s.handClass = 7;
+        s.handClass = kFourOfAKind;
         s.groupSize = 4;
         for (int p : q)
             h.hold[p] = 1;
@@ -356,27 +359,30 @@ void FourOfAKind(GameState& s, Hand& h) {  // 18
 }
 
 void StraightFlushAndMadeHands(GameState& s, Hand& h) {  // 19
-    if (s.straightMark == 5 && s.flushMark == 5) s.handClass = 8;
-    if (s.handClass == 4 || s.handClass == 5 || s.handClass == 6 || s.handClass == 8) MarkAll(h, 1);
+    if (s.straightMark == 5 && s.flushMark == 5) s.handClass = kStraightFlush;
+    if (s.handClass == kStraight || s.handClass == kFlush || s.handClass == kFullHouse ||
+        s.handClass == kStraightFlush)
+        MarkAll(h, 1);
 }
 
 void FiveOfAKind(GameState& s) {  // 20
     if ((s.jokerCount == 1 && s.groupSize == 4) || (s.jokerCount == 2 && s.groupSize == 3) ||
         (s.jokerCount == 3 && s.groupSize == 2))
-        s.handClass = 9;
+        s.handClass = kFiveOfAKind;
 }
 
 void LoneJoker(GameState& s) {  // 21
-    if (s.jokerCount == 1 && s.handClass == 0) s.handClass = 1;
+    if (s.jokerCount == 1 && s.handClass == kNoWin) s.handClass = kSevensOrBetter;
 }
 
 void TwoJokers(GameState& s) {  // 22
-    if (s.jokerCount == 2 && (s.handClass == 0 || s.handClass == 1)) s.handClass = 3;
+    if (s.jokerCount == 2 && (s.handClass == kNoWin || s.handClass == kSevensOrBetter))
+        s.handClass = kThreeOfAKind;
 }
 
 void FourOrFiveJokers(GameState& s) {  // 23
-    if (s.jokerCount == 4) s.handClass = 10;
-    if (s.jokerCount == 5) s.handClass = 11;
+    if (s.jokerCount == 4) s.handClass = kFourJokers;
+    if (s.jokerCount == 5) s.handClass = kFiveJokers;
 }
 
 void HandOver(GameState& s) {  // 24
@@ -422,6 +428,20 @@ void EvaluateHand(GameState& s) {
         s.*kSortedRankField[p] = h.sorted[p];
     }
     HandOver(s);
+}
+
+GameState EvaluateCards(const HandCards& cards) {
+    // Reset once and copied: the analyzer evaluates every final hand of the deck.
+    static const GameState kDealt = [] {
+        GameState s;
+        ApplyEveryPressReset(s);
+        return s;
+    }();
+    GameState s = kDealt;
+    for (int p = 1; p <= 5; ++p)
+        Card(s, p) = cards[p - 1];
+    EvaluateHand(s);
+    return s;
 }
 
 }  // namespace quibo

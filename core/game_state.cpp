@@ -1,6 +1,9 @@
 // The two per-press reset columns of the game state record.
 #include "core/game_state.h"
 
+#include "core/double_up_states.h"
+#include "core/sequence_steps.h"
+
 namespace quibo {
 
 void ApplyEveryPressReset(GameState& s) {
@@ -32,8 +35,8 @@ void ApplyEveryPressReset(GameState& s) {
 }
 
 void ApplyFirstPressReset(GameState& s) {
-    s.sequenceStep = 0;
-    s.doubleUpState = 0;
+    s.sequenceStep = kStepIdle;
+    s.doubleUpState = kDoubleUpOff;
     s.keysSinceArm = 3;
     s.slidePosition = 1;
     s.slideStep = 0;

@@ -2,20 +2,18 @@
 
 #include <array>
 
+#include "core/hand_class.h"
+
 namespace quibo {
 
 namespace {
 // Palette colour of each row's highlight; rows 8 to 11 repeat rows 1 to 4.
-constexpr std::array<int, 12> kHighlightPalette = {0, 1, 2, 3, 4, 5, 6, 7, 1, 2, 3, 4};
+constexpr std::array<int, kPayRowCount + 1> kHighlightPalette = {0, 1, 2, 3, 4, 5,
+                                                                 6, 7, 1, 2, 3, 4};
 }  // namespace
 
-int PayRowOfClass(int handClass) {
-    if (handClass == 12) return 6;
-    return handClass >= 1 && handClass <= 11 ? handClass : 0;
-}
-
 void TbPoint(Machine& m, bool show) {
-    for (int row = 1; row <= 11; ++row) {
+    for (int row = 1; row <= kPayRowCount; ++row) {
         SetVisible(m.screen, RowAmountElem(row), show);
         SetVisible(m.screen, RowNameElem(row), show);
     }
@@ -32,7 +30,7 @@ void HighlightRow(Machine& m, int handClass) {
 }
 
 void ClearHighlights(Machine& m) {
-    for (int row = 1; row <= 11; ++row) {
+    for (int row = 1; row <= kPayRowCount; ++row) {
         SetBackColour(m.screen, RowAmountElem(row), PaletteColour(0));
         SetBackColour(m.screen, RowNameElem(row), PaletteColour(0));
     }

@@ -7,11 +7,8 @@ namespace quibo {
 
 // Shows or hides the 22 row labels and the frame; always hides the F888 banner.
 void TbPoint(Machine& m, bool show);
-// Colours the row that pays this hand class; class 12 lights the full-house row.
+// Colours the row that pays this hand class; the eights full lights the full-house row.
 void HighlightRow(Machine& m, int handClass);
 void ClearHighlights(Machine& m);
-
-// The pay-table row of a hand class (0: none).
-int PayRowOfClass(int handClass);
 
 }  // namespace quibo

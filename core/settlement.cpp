@@ -1,22 +1,23 @@
 #include "core/settlement.h"
 
-#include "core/pay_table.h"
+#include "core/hand_class.h"
 #include "core/pay_table_display.h"
+#include "core/sequence_steps.h"
 
 namespace quibo {
 
 void SettleHand(Machine& m) {
     GameState& s = m.state;
     s.lastStake = s.stake;
-    if (s.handClass == 0) s.stake = 0;
+    if (s.handClass == kNoWin) s.stake = 0;
     if (int row = PayRowOfClass(s.handClass); row > 0) {
-        s.stake *= kRowMultiplier[row];
+        s.stake *= kPayTable[row].multiplier;
         HighlightRow(m, s.handClass);
     }
-    if (s.handClass == 12 && s.bonusAmount > 0) s.bonusActive = 1;
+    if (s.handClass == kEightsFull && s.bonusAmount > 0) s.bonusActive = 1;
     if (s.stake > 0) {
         s.winPauseActive = 1;
-        s.sequenceStep = 50;
+        s.sequenceStep = kStepWinPause;
     }
     for (int p = 1; p <= 5; ++p) {
         HoldFlag(s, p) = 0;

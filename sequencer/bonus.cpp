@@ -1,5 +1,8 @@
 #include "sequencer/bonus.h"
 
+#include "core/sequence_steps.h"
+#include "sequencer/timer_intervals.h"
+
 namespace quibo {
 
 Whole BonusForStake(Whole stake) {
@@ -19,18 +22,18 @@ void ShowBonus(Machine& m) {
         SetVisible(m.screen, pool, false);
 }
 
-// Three phases on sequenceStep: the banner blinks (2), the amount's colour
-// pulses (3), then the bonus is counted into the stake a unit a tick (4).
+// Three phases on sequenceStep: the banner blinks, the amount's colour
+// pulses, then the bonus is counted into the stake a unit a tick.
 void BonusTick(Machine& m) {
     GameState& s = m.state;
-    SetInterval(m.screen, 75);
-    if (s.bonusTick < 5) s.sequenceStep = 2;
+    SetInterval(m.screen, kBonusShowInterval);
+    if (s.bonusTick < 5) s.sequenceStep = kStepBonusBanner;
     if (s.bonusTick < 100) s.bonusTick += 5;
-    if (s.sequenceStep == 2) {
+    if (s.sequenceStep == kStepBonusBanner) {
         if (s.bonusTick == 85 || s.bonusTick == 15) SetVisible(m.screen, Elem::F888, true);
         if (s.bonusTick == 45 || s.bonusTick == 5) SetVisible(m.screen, Elem::F888, false);
     }
-    if (s.sequenceStep == 3) {
+    if (s.sequenceStep == kStepBonusPulse) {
         auto pulse = static_cast<std::uint8_t>(2 * s.bonusTick + 55);
         SetForeColour(m.screen, Elem::Bonus, Rgb{pulse, 60, pulse});
     }
@@ -38,16 +41,16 @@ void BonusTick(Machine& m) {
         s.bonusTick = 5;
         s.sequenceStep += 1;
     }
-    if (s.sequenceStep != 4) return;
+    if (s.sequenceStep != kStepBonusCount) return;
     s.bonusTick = 101;
-    SetInterval(m.screen, 25);
+    SetInterval(m.screen, kBonusCountInterval);
     if (s.bonusAmount > 0) {
         s.stake += 1;
         s.bonusAmount -= 1;
     }
     if (s.bonusAmount == 0) {
         s.bonusActive = 0;
-        s.sequenceStep = 1;
+        s.sequenceStep = kStepWinWaits;
         s.bonusTick = 0;
     }
     SetCaption(m.screen, Elem::LabelN, NumberText(s.stake));

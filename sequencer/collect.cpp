@@ -1,6 +1,9 @@
 #include "sequencer/collect.h"
 
+#include "core/double_up_states.h"
+#include "core/sequence_steps.h"
 #include "sequencer/pools.h"
+#include "sequencer/timer_intervals.h"
 
 namespace quibo {
 
@@ -16,22 +19,21 @@ struct PoolPayout {
     Whole step;  // the sequence step of this phase
 };
 
-constexpr PoolPayout kNPool = {&GameState::nPoolTick,
-                               &GameState::nPoolPayout,
-                               &GameState::nPoolPaying,
-                               Elem::Pool_N,
-                               10,
-                               2,
-                               3};
+constexpr PoolPayout kNPool = {
+    &GameState::nPoolTick, &GameState::nPoolPayout, &GameState::nPoolPaying, Elem::Pool_N, 10, 2,
+    kStepCountNPool,
+};
 constexpr PoolPayout kWPool = {
-    &GameState::wPoolTick, &GameState::wPool, &GameState::wPoolPaying, Elem::Pool_W, 14, 6, 4};
+    &GameState::wPoolTick, &GameState::wPool, &GameState::wPoolPaying, Elem::Pool_W, 14, 6,
+    kStepCountWPool,
+};
 
 // The label blinks while the counter climbs to 100; only then does the pool
 // move, a step a tick. True once it has been paid in full.
 bool PayPool(Machine& m, const PoolPayout& pool) {
     GameState& s = m.state;
     s.sequenceStep = pool.step;
-    s.doubleUpState = 2;
+    s.doubleUpState = kDoubleUpCollecting;
     Whole& tick = s.*pool.tick;
     if (tick < 100) tick += 1;
     if (tick == 85 || tick == 25)
@@ -57,19 +59,19 @@ void PayNPool(Machine& m) {
 }
 
 void PayWPool(Machine& m) {
-    SetInterval(m.screen, 25);
-    if (PayPool(m, kWPool)) m.state.sequenceStep = 1;
+    SetInterval(m.screen, kWPoolCountInterval);
+    if (PayPool(m, kWPool)) m.state.sequenceStep = kStepWinWaits;
 }
 
 void StakeIntoCredit(Machine& m) {
     GameState& s = m.state;
-    s.sequenceStep = 2;
-    s.doubleUpState = 2;
+    s.sequenceStep = kStepCountStake;
+    s.doubleUpState = kDoubleUpCollecting;
     if (s.stake > 0) MoveAmount(s.stake, s.credit, s.countStep);
     if (s.stake == 0) {
         s.collectActive = 0;
-        s.sequenceStep = 0;
-        s.doubleUpState = 0;
+        s.sequenceStep = kStepIdle;
+        s.doubleUpState = kDoubleUpOff;
     }
     SetCaption(m.screen, Elem::LabelM, NumberText(s.credit));
 }
@@ -80,7 +82,7 @@ void StakeIntoCredit(Machine& m) {
 // over to the next within the same tick.
 void CollectTick(Machine& m) {
     GameState& s = m.state;
-    SetInterval(m.screen, 20);
+    SetInterval(m.screen, kCollectInterval);
     SetVisible(m.screen, Elem::P_135, false);
     if (s.nPoolPaying == 1) PayNPool(m);
     if (s.nPoolPaying == 0 && s.wPoolPaying == 1) PayWPool(m);

@@ -4,11 +4,14 @@
 
 #include <initializer_list>
 
-#include "core/table_pictures.h"
 #include "core/cards.h"
+#include "core/double_up_states.h"
 #include "core/pay_table_display.h"
+#include "core/sequence_steps.h"
+#include "core/table_pictures.h"
 #include "sequencer/blink.h"
 #include "sequencer/pools.h"
+#include "sequencer/timer_intervals.h"
 
 namespace quibo {
 
@@ -31,7 +34,7 @@ void DrawAndSettle(Machine& m) {
     bool lost = (s.doubleUpChoice == 1 && s.doubleUpRank > 7) ||
                 (s.doubleUpChoice == 2 && s.doubleUpRank < 7);
     if (won) {
-        s.nPool += 400;
+        s.nPool += kNPoolPerWonGuess;
         s.stake *= 2;
         ShowOutcome(m, Elem::goodluck, Elem::thank);
     }
@@ -80,7 +83,7 @@ void IdleAfterLoss(Machine& m) {
         // A loss that awards the W pool starts its payout at once: the table
         // is not idle until it is paid, or an Enter before the next tick
         // would stake and deal a hand that the payout then counts away.
-        if (s.wPoolPaying != 1) s.sequenceStep = 0;
+        if (s.wPoolPaying != 1) s.sequenceStep = kStepIdle;
         s.blinkCounter = 0;
         // A guess lost inside the win pause must end the pause too, or a later
         // hold key 1, 3 or 5 would arm a double-up in the middle of a hand.
@@ -102,22 +105,24 @@ void Alternate(Machine& m, int tick, Elem first, int firstTick, Elem second,
 void RunDoubleUpSteps(Machine& m) {
     GameState& s = m.state;
     s.doubleUpPass += 1;
-    if (s.doubleUpTick == 0 && s.doubleUpPass == 1 && s.doubleUpState == 1) HideHandPictures(m);
+    if (s.doubleUpTick == 0 && s.doubleUpPass == 1 && s.doubleUpState == kDoubleUpArmed)
+        HideHandPictures(m);
     if (s.doubleUpChoice != 0 && s.doubleUpPass == 1) DrawAndSettle(m);
-    if (s.doubleUpCard > 0 && s.keysSinceArm == 1 && s.doubleUpState == 1 && s.doubleUpPass == 1)
+    if (s.doubleUpCard > 0 && s.keysSinceArm == 1 && s.doubleUpState == kDoubleUpArmed &&
+        s.doubleUpPass == 1)
         MoveHistoryOn(s);
-    if (s.doubleUpTick == 0 && s.doubleUpState == 1) ShowHistoryRow(m);
+    if (s.doubleUpTick == 0 && s.doubleUpState == kDoubleUpArmed) ShowHistoryRow(m);
     IdleAfterLoss(m);
     if ((s.stake == 0 && s.nPoolPaying == 1) || s.wPoolPaying == 1) s.collectActive = 1;
 }
 
 // The pause after a win; a double-up or collect key cuts it short by setting
-// the step to 1, and the next tick ends it here.
+// the step to kStepWinWaits, and the next tick ends it here.
 void WinPauseTick(Machine& m) {
     GameState& s = m.state;
-    SetInterval(m.screen, 50);
-    if (s.sequenceStep > 1) s.sequenceStep -= 1;
-    if (s.sequenceStep != 1) return;
+    SetInterval(m.screen, kWinPauseInterval);
+    if (s.sequenceStep > kStepWinWaits) s.sequenceStep -= 1;
+    if (s.sequenceStep != kStepWinWaits) return;
     s.winPauseActive = 0;
     SetVisible(m.screen, Elem::W_Pool1, true);
     SetVisible(m.screen, Elem::N_Pool1, true);
@@ -130,18 +135,18 @@ void WinPauseTick(Machine& m) {
 
 void DoubleUpWaitTick(Machine& m) {
     GameState& s = m.state;
-    SetInterval(m.screen, 40);
+    SetInterval(m.screen, kDoubleUpWaitInterval);
     SetVisible(m.screen, Elem::goodluck, false);
     SetVisible(m.screen, Elem::thank, false);
     SetVisible(m.screen, Elem::P_135, false);
     Blink(m, Elem::BigSmall);
     s.doubleUpTick += 1;
     // Warn when a lost guess would make the W pool pay, or a won one the N pool.
-    if ((s.wPoolUnits + s.stake) / 10 + s.wPool >= 300) {
+    if ((s.wPoolUnits + s.stake) / 10 + s.wPool >= kWPoolAward) {
         SetCaption(m.screen, Elem::Pool_W, NumberText(s.wPool));
         Alternate(m, s.doubleUpTick, Elem::W_Pool1, 6, Elem::W_Pool2, {1, 11});
     }
-    if (s.nPool > 0 && s.stake >= 2500)
+    if (s.nPool > 0 && s.stake >= kNPoolWithinOneWin)
         Alternate(m, s.doubleUpTick, Elem::N_Pool1, 8, Elem::N_Pool2, {3});
     Alternate(m, s.doubleUpTick, CoverElem(0), 3, CoverElem(1), {8});
     if (s.doubleUpTick == 11) s.doubleUpTick = 1;

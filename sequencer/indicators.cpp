@@ -4,6 +4,7 @@
 
 #include "core/table_pictures.h"
 #include "sequencer/blink.h"
+#include "sequencer/timer_intervals.h"
 
 namespace quibo {
 
@@ -49,7 +50,7 @@ void HoldPrompt(Machine& m) {
 }
 
 void IdleTable(Machine& m) {
-    SetInterval(m.screen, 50);
+    SetInterval(m.screen, kIdleTableInterval);
     Hide(m, {Elem::holdcard, Elem::BigSmall, Elem::P_135});
     Blink(m, Elem::Space);
     if (m.state.blinkCounter != 100) return;

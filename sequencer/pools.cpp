@@ -16,11 +16,11 @@ void AccrueWPool(GameState& s) {
 }
 
 void TestPoolAward(GameState& s) {
-    if (s.stake >= 5000) {
+    if (s.stake >= kNPoolAwardStake) {
         s.nPoolPayout = s.nPool;
         s.nPoolPaying = 1;
         s.countStep = 1;
-    } else if (s.wPool >= 300) {
+    } else if (s.wPool >= kWPoolAward) {
         s.wPoolPaying = 1;
         s.countStep = 1;
     }

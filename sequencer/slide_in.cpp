@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/sequence_steps.h"
+#include "sequencer/timer_intervals.h"
+
 namespace quibo {
 
 namespace {
@@ -47,15 +50,15 @@ void EndSlideIn(GameState& s) {
     s.slideCalibrated = 1;
     s.slideActive = 0;
     s.slidePosition = 1;
-    s.sequenceStep = 0;
+    s.sequenceStep = kStepIdle;
     s.evaluatePending = 1;
 }
 
 }  // namespace
 
 int SlideInterval(Seconds duration) {
-    if (!(duration > 0)) return 30;
-    double interval = std::nearbyint(30.0 / static_cast<double>(duration));
+    if (!(duration > 0)) return kSlideBaseInterval;
+    double interval = std::nearbyint(kSlideBaseInterval / static_cast<double>(duration));
     return static_cast<int>(std::clamp(interval, 1.0, 65535.0));
 }
 
@@ -66,7 +69,7 @@ void StampSlideStart(Machine& m) {
 void SlideInFrame(Machine& m) {
     GameState& s = m.state;
     SetInterval(m.screen, SlideInterval(s.slideDuration));
-    s.sequenceStep = 2;
+    s.sequenceStep = kStepSlide;
     s.slideStep += kStepGrowth;
     MeasureElapsed(m);
     SkipHeldPositions(s);

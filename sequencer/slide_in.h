@@ -11,8 +11,9 @@ void StampSlideStart(Machine& m);
 // Section 2: one frame of the slide-in.
 void SlideInFrame(Machine& m);
 
-// 30 / duration milliseconds, rounded half to even and held within 1..65535;
-// 30 when the measured duration is 0 or less (the clock passed midnight).
+// kSlideBaseInterval / duration milliseconds, rounded half to even and held
+// within 1..65535; kSlideBaseInterval when the measured duration is 0 or less
+// (the clock passed midnight).
 int SlideInterval(Seconds duration);
 
 }  // namespace quibo

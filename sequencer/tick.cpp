@@ -3,7 +3,9 @@
 // that ends here is evaluated, labelled and settled in this same tick.
 #include "sequencer/tick.h"
 
+#include "core/double_up_states.h"
 #include "core/evaluator.h"
+#include "core/sequence_steps.h"
 #include "core/settlement.h"
 #include "sequencer/bonus.h"
 #include "sequencer/collect.h"
@@ -26,14 +28,16 @@ void OnTick(Machine& m) {
     s.blinkCounter += 0.5;                                        // 7
     if (s.bonusActive == 1) BonusTick(m);                         // 8
     if (s.blinkCounter > 150) s.blinkCounter = 0;                 // 9
-    if (s.doubleUpState != 1 && s.handPhase == 0 && s.sequenceStep > 0 && s.stake > 0)
-        DoubleUpPrompt(m);                                                      // 10
-    if (s.collectActive == 1) CollectTick(m);                                   // 11
-    if (s.sequenceStep == 1 && s.doubleUpState == 1) DoubleUpWaitTick(m);       // 12
-    if (s.sequenceStep == 0 && s.handPhase == 0 && s.stake > 0) DealPrompt(m);  // 13
-    if (s.handPhase == 1 && s.stake > 0) HoldPrompt(m);                         // 14
-    if (s.sequenceStep == 0 && s.stake == 0) IdleTable(m);                      // 15
-    CheckGameEnd(m);                                                            // 16
+    if (s.doubleUpState != kDoubleUpArmed && s.handPhase == 0 && s.sequenceStep > kStepIdle &&
+        s.stake > 0)
+        DoubleUpPrompt(m);                     // 10
+    if (s.collectActive == 1) CollectTick(m);  // 11
+    if (s.sequenceStep == kStepWinWaits && s.doubleUpState == kDoubleUpArmed)
+        DoubleUpWaitTick(m);                                                            // 12
+    if (s.sequenceStep == kStepIdle && s.handPhase == 0 && s.stake > 0) DealPrompt(m);  // 13
+    if (s.handPhase == 1 && s.stake > 0) HoldPrompt(m);                                 // 14
+    if (s.sequenceStep == kStepIdle && s.stake == 0) IdleTable(m);                      // 15
+    CheckGameEnd(m);                                                                    // 16
 }
 
 }  // namespace quibo

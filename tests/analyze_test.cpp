@@ -21,12 +21,10 @@ constexpr int kJokerItem = -1;
 using Items = std::array<int, 5>;
 
 GameState Evaluated(const Deck& deck, const Items& items) {
-    GameState s;
-    ApplyEveryPressReset(s);
-    for (int p = 1; p <= 5; ++p)
-        Card(s, p) = items[p - 1] == kJokerItem ? kJoker : deck[items[p - 1]];
-    EvaluateHand(s);
-    return s;
+    HandCards cards;
+    for (int i = 0; i < 5; ++i)
+        cards[i] = items[i] == kJokerItem ? kJoker : deck[items[i]];
+    return EvaluateCards(cards);
 }
 
 mpq_class Chance(int k, int added) {
@@ -39,7 +37,7 @@ mpq_class Chance(int k, int added) {
 
 // The expected payment of a hold, every draw played out one by one.
 mpq_class PlayedOut(const Deck& deck, const CardSet& dealt, const Items& held,
-                    const std::array<std::int64_t, kClasses>& pay) {
+                    const std::array<std::int64_t, kHandClassCount>& pay) {
     std::vector<int> pool;
     for (int card = 0; card < static_cast<int>(deck.size()); ++card)
         if (std::find(dealt.cards.begin(), dealt.cards.begin() + dealt.size, card) ==
@@ -148,7 +146,7 @@ protected:
 FinalHandTables* FullDeckHolds::tables_ = nullptr;
 
 ExactValue BestValue(const FinalHandTables& tables, const DealtHand& dealt,
-                     const std::array<std::int64_t, kClasses>& pay) {
+                     const std::array<std::int64_t, kHandClassCount>& pay) {
     ExactValue best = -1;
     for (const Hold& hold : AllHolds(dealt))
         best = std::max(best, ValueOf(CountDraws(tables, dealt, hold), 47 + dealt.jokers, pay));

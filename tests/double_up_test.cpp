@@ -3,6 +3,8 @@
 
 #include "control/key_codes.h"
 #include "core/cards.h"
+#include "core/double_up_states.h"
+#include "core/sequence_steps.h"
 #include "test_machine.h"
 
 namespace quibo::testing {
@@ -43,9 +45,9 @@ TEST(DoubleUpGuess, SmallAndBigAgainstTheCard) {
         EXPECT_EQ(s.doubleUpRank, RankOf(c.card));
         EXPECT_EQ(s.stake, c.wins ? 80 : 0);
         EXPECT_EQ(s.nPool, c.wins ? 800 : 0);
-        EXPECT_EQ(s.sequenceStep, c.wins ? 1 : 0) << "a loss idles the table";
+        EXPECT_EQ(s.sequenceStep, c.wins ? kStepWinWaits : kStepIdle) << "a loss idles the table";
         EXPECT_EQ(s.blinkCounter, c.wins ? 77 : 0);
-        EXPECT_EQ(s.doubleUpState, 0);
+        EXPECT_EQ(s.doubleUpState, kDoubleUpOff);
         EXPECT_EQ(t.element(Elem::goodluck).visible, c.wins);
         EXPECT_EQ(t.element(Elem::thank).visible, !c.wins);
         EXPECT_TRUE(t.element(CardElem(c.card)).visible);
@@ -82,7 +84,7 @@ TEST(DoubleUpArming, HidesTheHandAndShowsTheHistoryRow) {
     t.Press({kOtherKey, kKeyDigit1 + 1});
     EXPECT_EQ(s.doubleUpHistory1, 30) << "other keys while armed leave the row alone";
     EXPECT_EQ(s.doubleUpHistory2, 31);
-    EXPECT_EQ(s.doubleUpState, 1);
+    EXPECT_EQ(s.doubleUpState, kDoubleUpArmed);
 }
 
 TEST(DoubleUpArming, BackspaceWhileArmedRevealsACardAndCollects) {
@@ -102,7 +104,7 @@ TEST(DoubleUpArming, BackspaceWhileArmedRevealsACardAndCollects) {
     EXPECT_EQ(s.credit, 1040);
     EXPECT_EQ(s.stake, 0);
     EXPECT_EQ(s.collectActive, 0);
-    EXPECT_EQ(s.sequenceStep, 0);
+    EXPECT_EQ(s.sequenceStep, kStepIdle);
 }
 
 TEST(DoubleUpCardProperty, NeverOneOfTheSixNewestHistoryCardsOverManyDraws) {
@@ -112,7 +114,7 @@ TEST(DoubleUpCardProperty, NeverOneOfTheSixNewestHistoryCardsOverManyDraws) {
     for (int round = 0; round < 5000; ++round) {
         s.stake = 10;
         s.credit = 1000;
-        s.sequenceStep = 1;
+        s.sequenceStep = kStepWinWaits;
         s.collectActive = 0;
         t.Press({kKeyDigit3});
         std::array<int, 6> recent{};
@@ -134,13 +136,13 @@ TEST(DoubleUpLoss, InsideTheWinPauseEndsThePauseToo) {
     s.sequenceStep = 30;
     t.Gamble(kKeyDigit3, kKeyEnter, 13);  // a king: Small loses
     EXPECT_EQ(s.stake, 0);
-    EXPECT_EQ(s.sequenceStep, 0);
+    EXPECT_EQ(s.sequenceStep, kStepIdle);
     EXPECT_EQ(s.winPauseActive, 0);
     // A later hand: key 1 while holding is a hold key, not a double-up.
     s.stake = 10;
     s.handPhase = 1;
     t.Press({kKeyDigit1});
-    EXPECT_EQ(s.doubleUpState, 0);
+    EXPECT_EQ(s.doubleUpState, kDoubleUpOff);
     EXPECT_EQ(s.holdFlag1, 1);
     EXPECT_EQ(s.stake, 10);
 }
@@ -161,7 +163,7 @@ TEST(WPool, ALossThatAwardsItIsPaidBeforeTheNextHandCanBeStaked) {
     EXPECT_EQ(s.stake, 0);
     t.Tick(1000);
     EXPECT_EQ(s.collectActive, 0);
-    EXPECT_EQ(s.sequenceStep, 0);
+    EXPECT_EQ(s.sequenceStep, kStepIdle);
     EXPECT_EQ(s.wPool, 0);
     EXPECT_EQ(static_cast<long long>(s.credit) + s.stake, money) << "all of the pool paid";
 }

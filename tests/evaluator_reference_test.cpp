@@ -54,13 +54,8 @@ int ReferenceClass(const Concrete& hand, bool aceHigh) {
     return 0;
 }
 
-int MachineClass(const std::array<int, 5>& cards) {
-    GameState s;
-    ApplyEveryPressReset(s);
-    for (int p = 1; p <= 5; ++p)
-        Card(s, p) = cards[p - 1];
-    EvaluateHand(s);
-    return s.handClass;
+int MachineClass(const HandCards& cards) {
+    return EvaluateCards(cards).handClass;
 }
 
 TEST(EvaluatorReference, EveryHandWithoutJokers) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/evaluator.h"
+#include "core/hand_class.h"
 #include "tools/eval.h"
 
 namespace quibo {
@@ -83,35 +84,28 @@ TEST(EvaluateHand, ClassesAndMarksOfTheRules) {
 }
 
 TEST(EvaluateHand, WorkingValuesLeftForTheDump) {
-    GameState s;
-    ApplyEveryPressReset(s);
-    s.card1 = 1;   // AS
-    s.card2 = 26;  // KC
-    s.card3 = 38;  // QD
-    s.card4 = 50;  // JH
-    s.card5 = 3;   // 3S
-    s.evaluatePending = 1;
-    EvaluateHand(s);
+    const GameState s = EvaluateCards({1, 26, 38, 50, 3});  // AS KC QD JH 3S
     EXPECT_EQ(s.rank1, 1) << "the straight-draw branch gives the ace back its low rank";
     EXPECT_EQ(s.sortedRank5, 14);
     EXPECT_EQ(s.sortedRank1, 3);
     EXPECT_EQ(s.straightDrawFound, 1);
     EXPECT_EQ(s.discardPosition, 5);
     EXPECT_EQ(s.suit3, 3);
+}
+
+// The tick evaluates the live record that a deal press left pending.
+TEST(EvaluateHand, HandsTheTickOverToTheHoldLabels) {
+    GameState s;
+    ApplyEveryPressReset(s);
+    s.evaluatePending = 1;
+    EvaluateHand(s);
     EXPECT_EQ(s.evaluatePending, 0);
     EXPECT_EQ(s.holdLabelsPending, 1);
 }
 
 TEST(EvaluateHand, AnAceLiftedOutsideTheDrawBranchStaysHigh) {
-    GameState s;
-    ApplyEveryPressReset(s);
-    s.card1 = 1;
-    s.card2 = 14;
-    s.card3 = 39;
-    s.card4 = 52;
-    s.card5 = 13;  // AS AC KD KH KS
-    EvaluateHand(s);
-    EXPECT_EQ(s.handClass, 6);
+    const GameState s = EvaluateCards({1, 14, 39, 52, 13});  // AS AC KD KH KS
+    EXPECT_EQ(s.handClass, kFullHouse);
     EXPECT_EQ(s.rank1, 14);
     EXPECT_EQ(s.rank2, 14);
 }

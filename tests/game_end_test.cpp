@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "control/key_codes.h"
+#include "core/sequence_steps.h"
 #include "storage/save_file.h"
 #include "test_machine.h"
 
@@ -42,7 +43,7 @@ TEST(GameEnd, EndsOnNoMoneyOrAtTheCeiling) {
         s.keyCount = c.keyCount;
         s.stake = c.stake;
         s.credit = c.credit;
-        s.sequenceStep = c.stake > 0 ? 1 : 0;
+        s.sequenceStep = c.stake > 0 ? kStepWinWaits : kStepIdle;
         t.Tick();
         EXPECT_EQ(t.m.ended, c.title != nullptr);
         if (!c.title) continue;

@@ -2,6 +2,7 @@
 // the hand-overs within one tick, the idle clear and the slide calibration.
 #include <gtest/gtest.h>
 
+#include "core/sequence_steps.h"
 #include "replay_script.h"
 #include "sequencer/slide_in.h"
 
@@ -47,7 +48,7 @@ TEST(HandInTime, FromStakeToWinPause) {
         EXPECT_EQ(card["width"], widths[t]) << "tick " << t + 1;
         EXPECT_EQ(card["left"], 1500 - widths[t] / 2) << "tick " << t + 1;
         EXPECT_EQ(card["visible"], true);
-        EXPECT_EQ(r.State(t)["sequenceStep"], 2);
+        EXPECT_EQ(r.State(t)["sequenceStep"], kStepSlide);
         EXPECT_EQ(r.Dumps(t)["screen"]["interval"], 30) << "the first slide ticks at 30 ms";
     }
     EXPECT_EQ(r.Elements(5)["Card(14)"]["visible"], false) << "position 2 waits its turn";
@@ -55,7 +56,7 @@ TEST(HandInTime, FromStakeToWinPause) {
     // The tick that ends the deal's slide evaluates and redraws the labels.
     const auto& dealt = r.State(6);
     EXPECT_EQ(dealt["slideActive"], 0);
-    EXPECT_EQ(dealt["sequenceStep"], 0);
+    EXPECT_EQ(dealt["sequenceStep"], kStepIdle);
     EXPECT_EQ(dealt["handPhase"], 1);
     EXPECT_EQ(dealt["handClass"], 1);
     EXPECT_EQ(dealt["holdFlag1"], 1);
@@ -88,7 +89,8 @@ TEST(HandInTime, FromStakeToWinPause) {
     EXPECT_EQ(settled["handPhase"], 0);
     EXPECT_EQ(settled["rebetReady"], 1);
     EXPECT_EQ(settled["winPauseActive"], 1);
-    EXPECT_EQ(settled["sequenceStep"], 49) << "the win pause counts in the settling tick";
+    EXPECT_EQ(settled["sequenceStep"], kStepWinPause - 1)
+        << "the win pause counts in the settling tick";
     EXPECT_EQ(settled["holdFlag1"], 0);
     EXPECT_EQ(r.Dumps(8)["screen"]["interval"], 50);
     EXPECT_EQ(r.Elements(8)["Hold1"]["visible"], false);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "control/key_codes.h"
+#include "core/sequence_steps.h"
 #include "replay_script.h"
 #include "sequencer/pools.h"
 #include "test_machine.h"
@@ -21,7 +22,7 @@ TEST(WPool, TakesATenthOfEveryLossCarryingTheUnits) {
     EXPECT_EQ(s.wPool, 102);
     EXPECT_EQ(s.wPoolUnits, 3);
     s.stake = 38;
-    s.sequenceStep = 1;
+    s.sequenceStep = kStepWinWaits;
     t.Gamble(kKeyDigit3, kKeySpace, S2);
     EXPECT_EQ(s.wPool, 106);
     EXPECT_EQ(s.wPoolUnits, 1);
@@ -124,28 +125,29 @@ TEST(Bonus, TheWholeSequenceAfterAnEightsFull) {
     EXPECT_EQ(settled["stake"], 200);
     EXPECT_EQ(settled["bonusActive"], 1);
     EXPECT_EQ(settled["bonusTick"], 5);
-    EXPECT_EQ(settled["sequenceStep"], 2) << "the bonus took the step over in the settling tick";
+    EXPECT_EQ(settled["sequenceStep"], kStepBonusBanner)
+        << "the bonus took the step over in the settling tick";
     EXPECT_EQ(r.Dumps(0)["screen"]["interval"], 75);
 
     EXPECT_EQ(r.State(1)["winPauseActive"], 0) << "the pause ends on the next tick";
-    EXPECT_EQ(r.State(1)["sequenceStep"], 1);
+    EXPECT_EQ(r.State(1)["sequenceStep"], kStepWinWaits);
     EXPECT_EQ(r.State(1)["bonusTick"], 10);
     EXPECT_EQ(r.Elements(1)["Label1"]["visible"], false);
     EXPECT_EQ(r.State(2)["bonusTick"], 5) << "once from 10 to 100, then the banner phase";
-    EXPECT_EQ(r.State(2)["sequenceStep"], 2);
+    EXPECT_EQ(r.State(2)["sequenceStep"], kStepBonusBanner);
     EXPECT_EQ(r.Elements(3)["F888"]["visible"], false);
     EXPECT_EQ(r.State(4)["bonusTick"], 15);
     EXPECT_EQ(r.Elements(4)["F888"]["visible"], true);
 
-    EXPECT_EQ(r.State(5)["sequenceStep"], 3) << "colour phase";
-    EXPECT_EQ(r.State(6)["sequenceStep"], 4) << "counting";
+    EXPECT_EQ(r.State(5)["sequenceStep"], kStepBonusPulse);
+    EXPECT_EQ(r.State(6)["sequenceStep"], kStepBonusCount);
     EXPECT_EQ(r.State(6)["stake"], 201);
     EXPECT_EQ(r.Dumps(6)["screen"]["interval"], 25);
     const auto& paid = r.State(7);
     EXPECT_EQ(paid["stake"], 500);
     EXPECT_EQ(paid["bonusAmount"], 0);
     EXPECT_EQ(paid["bonusActive"], 0);
-    EXPECT_EQ(paid["sequenceStep"], 1) << "the win with its bonus waits for the player";
+    EXPECT_EQ(paid["sequenceStep"], kStepWinWaits) << "the win with its bonus waits for the player";
     EXPECT_EQ(r.Elements(7)["LabelN"]["caption"], "500");
 }
 

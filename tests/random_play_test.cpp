@@ -6,10 +6,11 @@
 #include <set>
 
 #include "control/key_codes.h"
-#include "core/pay_table.h"
-#include "core/pay_table_display.h"
-#include "test_machine.h"
 #include "control/operator_dialog.h"
+#include "core/double_up_states.h"
+#include "core/hand_class.h"
+#include "core/sequence_steps.h"
+#include "test_machine.h"
 
 namespace quibo::testing {
 namespace {
@@ -31,7 +32,7 @@ long long PendingBonus(const GameState& s) {
 // amount at risk; awarding a pool or recomputing a bonus makes it pending.
 void CheckKeyLedger(const GameState& before, const GameState& after, int key) {
     long long expected = Pending(after) - Pending(before);
-    if (before.doubleUpState == 1 && (key == kKeyEnter || key == kKeySpace)) {
+    if (before.doubleUpState == kDoubleUpArmed && (key == kKeyEnter || key == kKeySpace)) {
         bool small = key == kKeyEnter;
         bool won = small ? after.doubleUpRank <= 7 : after.doubleUpRank >= 7;
         expected += won ? before.stake : -static_cast<long long>(before.stake);
@@ -57,8 +58,8 @@ void CheckKeyLedger(const GameState& before, const GameState& after, int key) {
 void CheckTickLedger(const GameState& before, const GameState& after) {
     long long expected = 0;
     if (before.handPhase == 2 && after.handPhase == 0) {
-        long long win =
-            static_cast<long long>(before.stake) * kRowMultiplier[PayRowOfClass(after.handClass)];
+        long long win = static_cast<long long>(before.stake) *
+                        kPayTable[PayRowOfClass(after.handClass)].multiplier;
         expected = win - before.stake + PendingBonus(after) - PendingBonus(before);
     }
     ASSERT_EQ(Money(after) - Money(before), expected);
@@ -84,7 +85,8 @@ void CheckHand(const GameState& s) {
 }
 
 bool Staking(const GameState& s) {
-    return s.sequenceStep == 0 && s.handPhase == 0 && s.slideActive == 0 && s.collectActive == 0;
+    return s.sequenceStep == kStepIdle && s.handPhase == 0 && s.slideActive == 0 &&
+           s.collectActive == 0;
 }
 
 // From any state the obvious keys and enough ticks lead back to staking or
@@ -93,14 +95,15 @@ bool Recovers(Machine m) {
     for (int round = 0; round < 40; ++round) {
         if (m.ended || Staking(m.state)) return true;
         const GameState& s = m.state;
-        int key = s.doubleUpState == 1 || s.sequenceStep == 0 ? kKeyEnter : kKeyBackspace;
+        int key = s.doubleUpState == kDoubleUpArmed || s.sequenceStep == kStepIdle ? kKeyEnter
+                                                                                   : kKeyBackspace;
         OnKeyDown(m, key);
         if (m.state.collectActive == 1)
             for (int press = 0; press < 10; ++press)
                 OnKeyDown(m, kKeyBackspace);
         for (int tick = 0; tick < 200000 && !m.ended; ++tick) {
             OnTick(m);
-            if (Staking(m.state) || m.state.sequenceStep == 1 ||
+            if (Staking(m.state) || m.state.sequenceStep == kStepWinWaits ||
                 (m.state.handPhase == 1 && m.state.slideActive == 0))
                 break;
         }
@@ -132,7 +135,7 @@ void CheckPictures(const Machine& m) {
 // labels' section neither shows nor folds: the machine has always done so.
 void CheckHoldLabels(const Machine& m) {
     const GameState& s = m.state;
-    if (!(s.handPhase == 1 && s.slideActive == 0 && s.sequenceStep == 0)) return;
+    if (!(s.handPhase == 1 && s.slideActive == 0 && s.sequenceStep == kStepIdle)) return;
     for (int p = 1; p <= 5; ++p) {
         if (s.*kHoldFlagField[p] > 1) continue;
         ASSERT_EQ(At(m.screen, HoldElem(p)).visible, s.*kHoldFlagField[p] == 1) << "Hold" << p;

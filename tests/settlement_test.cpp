@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "control/key_codes.h"
+#include "core/hand_class.h"
 #include "core/pay_table_display.h"
+#include "core/sequence_steps.h"
 #include "core/settlement.h"
 #include "test_machine.h"
 
@@ -45,7 +47,7 @@ TEST(SettleHand, TurnsTheStakeIntoTheWin) {
         EXPECT_EQ(s.credit, 333) << "the credit waits for the collect";
         EXPECT_EQ(s.bonusActive, c.bonus ? 1 : 0);
         EXPECT_EQ(s.winPauseActive, c.win > 0 ? 1 : 0);
-        EXPECT_EQ(s.sequenceStep, c.win > 0 ? 50 : 0);
+        EXPECT_EQ(s.sequenceStep, c.win > 0 ? kStepWinPause : kStepIdle);
         EXPECT_EQ(s.holdFlag2, 0);
         EXPECT_FALSE(t.element(Elem::Hold2).visible);
         EXPECT_EQ(s.rebetReady, 1);

@@ -2,9 +2,6 @@
 
 #include <cctype>
 
-#include "core/evaluator.h"
-#include "core/game_state.h"
-
 namespace quibo {
 
 namespace {
@@ -29,13 +26,6 @@ std::optional<int> ParseCard(std::string_view token) {
         return std::nullopt;
     }
     return static_cast<int>(suit) * 13 + rank;
-}
-
-// The state a deal press leaves: the every-press reset applied, no holds.
-GameState DealtState() {
-    GameState s;
-    ApplyEveryPressReset(s);
-    return s;
 }
 
 // Appends the line's result to out; on a bad hand returns false with the reason.
@@ -93,11 +83,7 @@ std::optional<HandCards> ParseHand(std::string_view line, std::string& error) {
 }
 
 std::string EvaluateText(const HandCards& cards) {
-    static const GameState kDealt = DealtState();
-    GameState s = kDealt;
-    for (int p = 1; p <= 5; ++p)
-        Card(s, p) = cards[p - 1];
-    EvaluateHand(s);
+    GameState s = EvaluateCards(cards);
     std::string text = std::to_string(s.handClass) + ' ';
     for (int p = 1; p <= 5; ++p)
         text += HoldFlag(s, p) == 1 ? '1' : '0';

@@ -1,7 +1,6 @@
 // quibo-cli eval: hands in, hand class and hold marks out.
 #pragma once
 
-#include <array>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -9,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-namespace quibo {
+#include "core/evaluator.h"
 
-using HandCards = std::array<int, 5>;  // card indices of positions 1..5
+namespace quibo {
 
 // Five cards such as "10H JH QH KH AH" or "Jk 3S 3C 9D 9H"; on failure the
 // reason goes to `error`.

@@ -9,8 +9,9 @@
 
 #include "control/key_codes.h"
 #include "control/key_handler.h"
-#include "core/pay_table.h"
-#include "core/pay_table_display.h"
+#include "core/double_up_states.h"
+#include "core/hand_class.h"
+#include "core/sequence_steps.h"
 #include "sequencer/tick.h"
 #include "storage/start_up.h"
 #include "tools/parallel.h"
@@ -82,17 +83,17 @@ private:
     void TakeTheWin(SimulateTotals& totals) {
         GameState& s = m_.state;
         TickUntil([](const GameState& g) {
-            return g.winPauseActive == 0 && g.bonusActive == 0 && g.sequenceStep == 1;
+            return g.winPauseActive == 0 && g.bonusActive == 0 && g.sequenceStep == kStepWinWaits;
         });
         if (options_.doubleUp != DoubleUpPolicy::Never) {
             // Key 5 arms only when the credit covers the win.
             Press(kKeyDigit1 + options_.doubleUpKey - 1);
-            if (s.doubleUpState == 1) {
+            if (s.doubleUpState == kDoubleUpArmed) {
                 Press(options_.doubleUp == DoubleUpPolicy::Small ? kKeyEnter : kKeySpace);
                 (s.stake > 0 ? totals.doubleUpsWon : totals.doubleUpsLost) += 1;
             }
         }
-        if (s.sequenceStep == 1 && s.collectActive == 0) Press(kKeyBackspace);
+        if (s.sequenceStep == kStepWinWaits && s.collectActive == 0) Press(kKeyBackspace);
         Collect(totals);
     }
 
@@ -108,7 +109,7 @@ private:
             if (m_.ended) throw std::runtime_error("the simulated game ended");
             totals.nPoolPaid += nBefore - (s.nPoolPaying ? s.nPoolPayout : 0);
             totals.wPoolPaid += wBefore - (s.wPoolPaying ? s.wPool : 0);
-            if (!hurried && s.doubleUpState == 2) {
+            if (!hurried && s.doubleUpState == kDoubleUpCollecting) {
                 for (int press = 0; press < 10; ++press)
                     Press(kKeyBackspace);
                 hurried = true;
@@ -141,11 +142,6 @@ const char* DoubleUpName(DoubleUpPolicy policy) {
     }
     return "";
 }
-
-const char* const kRowNames[] = {"no win",        "7 better",    "two pairs",   "3 of a kind",
-                                 "straight",      "flush",       "full house",  "4 of a kind",
-                                 "str.flush",     "5 of a kind", "royal flush", "five bars",
-                                 "888 full house"};
 
 }  // namespace
 
@@ -208,9 +204,9 @@ nlohmann::ordered_json SimulateJson(const SimulateOptions& options, const Simula
                                     double seconds) {
     SimulateReport report = Summarise(t);
     nlohmann::ordered_json rows = nlohmann::ordered_json::array();
-    for (int c = 1; c <= 12; ++c)
+    for (int c = 1; c < kHandClassCount; ++c)
         rows.push_back({{"class", c},
-                        {"name", kRowNames[c]},
+                        {"name", ClassName(c)},
                         {"hits", t.classHits[c]},
                         {"frequency", t.hands ? double(t.classHits[c]) / t.hands : 0.0},
                         {"return", t.staked > 0 ? double(t.classPaid[c] / t.staked) : 0.0}});
@@ -253,8 +249,8 @@ std::string SimulateTable(const SimulateOptions& options, const SimulateTotals& 
         report.returnToPlayer - report.confidenceHalfWidth,
         report.returnToPlayer + report.confidenceHalfWidth);
     add("%-16s %14s %12s %10s\n", "row", "hits", "frequency", "return");
-    for (int c = 1; c <= 12; ++c)
-        add("%-16s %14llu %12.8f %10.6f\n", kRowNames[c],
+    for (int c = 1; c < kHandClassCount; ++c)
+        add("%-16s %14llu %12.8f %10.6f\n", ClassName(c),
             static_cast<unsigned long long>(t.classHits[c]),
             t.hands ? double(t.classHits[c]) / t.hands : 0.0,
             t.staked > 0 ? double(t.classPaid[c] / t.staked) : 0.0);

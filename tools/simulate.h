@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/hand_class.h"
+
 namespace quibo {
 
 enum class HoldPolicy { Suggested, None };
@@ -34,8 +36,8 @@ struct SimulateTotals {
     long double staked = 0;
     long double paid = 0;
     long double paidSquares = 0;  // of each hand's payment, for the confidence interval
-    std::array<std::uint64_t, 13> classHits{};  // by hand class 0..12
-    std::array<long double, 13> classPaid{};    // pay-table wins by hand class
+    std::array<std::uint64_t, kHandClassCount> classHits{};  // by hand class
+    std::array<long double, kHandClassCount> classPaid{};    // pay-table wins by hand class
     long double bonusPaid = 0;
     long double nPoolPaid = 0;
     long double wPoolPaid = 0;

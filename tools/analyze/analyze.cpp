@@ -29,11 +29,11 @@ using Count = Int128;
 
 // Sums of final-hand counts by [dealt jokers][replaced][jokers drawn][class].
 struct Tally {
-    std::array<std::array<std::array<std::array<Count, kClasses>, 6>, 6>, 6> counts{};
+    std::array<std::array<std::array<std::array<Count, kHandClassCount>, 6>, 6>, 6> counts{};
 
     void Add(int dealtJokers, const DrawCounts& draws, std::int64_t weight) {
         for (int added = 0; added <= draws.replaced; ++added)
-            for (int c = 0; c < kClasses; ++c)
+            for (int c = 0; c < kHandClassCount; ++c)
                 counts[dealtJokers][draws.replaced][added][c] +=
                     Count(weight) * draws.byNewJokers[added][c];
     }
@@ -41,7 +41,7 @@ struct Tally {
         for (int j = 0; j < 6; ++j)
             for (int k = 0; k < 6; ++k)
                 for (int a = 0; a < 6; ++a)
-                    for (int c = 0; c < kClasses; ++c)
+                    for (int c = 0; c < kHandClassCount; ++c)
                         counts[j][k][a][c] += other.counts[j][k][a][c];
     }
 };
@@ -88,7 +88,7 @@ int SuitOrbit(const CardSet& regular) {
 struct Worker {
     const AnalyzeOptions& options;
     const FinalHandTables& tables;
-    const std::array<std::int64_t, kClasses>& pay;
+    const std::array<std::int64_t, kHandClassCount>& pay;
     bool suitSymmetry;
     Tally tally;
     std::uint64_t evaluated = 0;
@@ -122,12 +122,11 @@ struct Worker {
 
 }  // namespace
 
-std::array<std::int64_t, kClasses> PayOf(const AnalyzeOptions& options) {
-    std::array<std::int64_t, kClasses> pay{};
-    for (int c = 1; c <= 11; ++c)
-        pay[c] = options.stake * options.multipliers[c];
-    pay[12] =
-        options.stake * options.multipliers[6] + (options.bonus ? BonusForStake(options.stake) : 0);
+std::array<std::int64_t, kHandClassCount> PayOf(const AnalyzeOptions& options) {
+    std::array<std::int64_t, kHandClassCount> pay{};
+    for (int c = 1; c < kHandClassCount; ++c)
+        pay[c] = options.stake * options.multipliers[PayRowOfClass(c)];
+    if (options.bonus) pay[kEightsFull] += BonusForStake(options.stake);
     return pay;
 }
 
@@ -180,16 +179,16 @@ AnalyzeResult Analyze(const AnalyzeOptions& options, const FinalHandTables& tabl
                     mpz_class(kChoose(replaced, added)) * Power(kLots - 1, replaced - added),
                     Power(kLots, replaced) * mpz_class(kChoose(pool, replaced - added)));
                 mpq_class weight = deal * draw;
-                for (int c = 0; c < kClasses; ++c)
+                for (int c = 0; c < kHandClassCount; ++c)
                     result.probability[c] +=
                         weight * ToMpz(tally.counts[dealt][replaced][added][c]);
             }
     }
-    for (int c = 0; c < kClasses; ++c) {
+    for (int c = 0; c < kHandClassCount; ++c) {
         result.probability[c].canonicalize();
         mpq_class share = result.probability[c] * pay[c] / options.stake;
-        if (c == 12) {
-            mpq_class table = result.probability[c] * options.multipliers[6];
+        if (c == kEightsFull) {
+            mpq_class table = result.probability[c] * options.multipliers[PayRowOfClass(c)];
             result.bonusShare = share - table;
             share = table;
         }
@@ -214,11 +213,6 @@ std::string DecimalText(const mpq_class& value, int digits) {
 
 namespace {
 
-const char* const kClassNames[] = {"no win",        "7 better",    "two pairs",   "3 of a kind",
-                                   "straight",      "flush",       "full house",  "4 of a kind",
-                                   "str.flush",     "5 of a kind", "royal flush", "five bars",
-                                   "888 full house"};
-
 const char* StrategyName(Strategy s) {
     return s == Strategy::Machine ? "machine" : "optimal";
 }
@@ -239,8 +233,8 @@ std::string AnalyzeTable(const AnalyzeOptions& options, const AnalyzeResult& res
     out += "return to player  " + DecimalText(result.returnToPlayer) + "\n";
     out += "exactly           " + result.returnToPlayer.get_str() + "\n";
     add("%-16s %16s %16s\n", "class", "probability", "return");
-    for (int c = 1; c < kClasses; ++c)
-        add("%-16s %16s %16s\n", kClassNames[c], DecimalText(result.probability[c]).c_str(),
+    for (int c = 1; c < kHandClassCount; ++c)
+        add("%-16s %16s %16s\n", ClassName(c), DecimalText(result.probability[c]).c_str(),
             DecimalText(result.returnShare[c]).c_str());
     add("%-16s %16s %16s\n", "888 bonus", "", DecimalText(result.bonusShare).c_str());
     if (machine)
@@ -252,9 +246,9 @@ std::string AnalyzeTable(const AnalyzeOptions& options, const AnalyzeResult& res
 nlohmann::ordered_json AnalyzeJson(const AnalyzeOptions& options, const AnalyzeResult& result,
                                    const AnalyzeResult* machine, double seconds) {
     nlohmann::ordered_json classes = nlohmann::ordered_json::array();
-    for (int c = 0; c < kClasses; ++c)
+    for (int c = 0; c < kHandClassCount; ++c)
         classes.push_back({{"class", c},
-                           {"name", kClassNames[c]},
+                           {"name", ClassName(c)},
                            {"probability", result.probability[c].get_str()},
                            {"probabilityDecimal", DecimalText(result.probability[c])},
                            {"return", result.returnShare[c].get_str()},

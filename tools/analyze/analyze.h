@@ -11,32 +11,42 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/hand_class.h"
 #include "tools/analyze/final_hands.h"
 
 namespace quibo::analyze {
 
 enum class Strategy { Machine, Optimal };
 
+using RowMultipliers = std::array<std::int64_t, kPayRowCount + 1>;
+
+constexpr RowMultipliers PayTableMultipliers() {
+    RowMultipliers multipliers{};
+    for (int row = 0; row <= kPayRowCount; ++row)
+        multipliers[row] = kPayTable[row].multiplier;
+    return multipliers;
+}
+
 struct AnalyzeOptions {
     Strategy strategy = Strategy::Machine;
     int stake = 1;
     int threads = 1;
     Deck deck = FullDeck();
-    // Multipliers of the pay-table rows 1..11; class 12 pays row 6 plus the bonus.
-    std::array<std::int64_t, 12> multipliers = {0, 1, 2, 3, 5, 7, 10, 60, 100, 200, 400, 800};
+    // By pay-table row; the eights full pays the full-house row plus the bonus.
+    RowMultipliers multipliers = PayTableMultipliers();
     bool bonus = true;
 };
 
 struct AnalyzeResult {
     mpq_class returnToPlayer;
-    std::array<mpq_class, kClasses> probability;  // of each final class
-    std::array<mpq_class, kClasses> returnShare;  // of the pay-table wins, by class
+    std::array<mpq_class, kHandClassCount> probability;  // of each final class
+    std::array<mpq_class, kHandClassCount> returnShare;  // of the pay-table wins, by class
     mpq_class bonusShare;
     std::uint64_t dealtHands = 0;  // evaluated (after symmetry)
 };
 
 // The payment of each final class at the options' stake.
-std::array<std::int64_t, kClasses> PayOf(const AnalyzeOptions& options);
+std::array<std::int64_t, kHandClassCount> PayOf(const AnalyzeOptions& options);
 
 // `progress` is called from the calling thread with the fraction done. The
 // tables must be those of the options' deck; they serve any stake and strategy.

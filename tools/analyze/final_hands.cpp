@@ -1,7 +1,7 @@
 #include "tools/analyze/final_hands.h"
 
+#include "core/cards.h"
 #include "core/evaluator.h"
-#include "core/game_state.h"
 
 namespace quibo::analyze {
 
@@ -13,14 +13,11 @@ Deck FullDeck() {
 }
 
 int ClassOf(const Deck& deck, const CardSet& regular, int jokers) {
-    GameState s;
-    ApplyEveryPressReset(s);
-    for (int p = 1; p <= 5; ++p)
-        Card(s, p) = 0;
+    HandCards cards;
+    cards.fill(kJoker);
     for (int i = 0; i < regular.size; ++i)
-        Card(s, jokers + i + 1) = deck[regular.cards[i]];
-    EvaluateHand(s);
-    return s.handClass;
+        cards[jokers + i] = deck[regular.cards[i]];
+    return EvaluateCards(cards).handClass;
 }
 
 FinalHandTables::FinalHandTables(const Deck& deck) {

@@ -6,12 +6,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/hand_class.h"
 #include "tools/analyze/subsets.h"
 
 namespace quibo::analyze {
 
-inline constexpr int kClasses = 13;
-using ClassCounts = std::array<std::uint32_t, kClasses>;
+using ClassCounts = std::array<std::uint32_t, kHandClassCount>;
 
 // The deck's cards by card index (1..52), ascending; a card's number in the
 // analyzer is its place in this list.
@@ -29,13 +29,13 @@ public:
     // Adds sign times the final hands with `jokers` jokers whose regular cards
     // include `subset`, by class.
     void AddContaining(int jokers, const CardSet& subset, std::int64_t sign,
-                       std::array<std::int64_t, kClasses>& sums) const {
+                       std::array<std::int64_t, kHandClassCount>& sums) const {
         if (subset.size == 5 - jokers) {
             sums[classOfHand_[jokers][subset.Index()]] += sign;
             return;
         }
         const ClassCounts& counts = counts_[jokers][subset.size][subset.Index()];
-        for (int c = 0; c < kClasses; ++c)
+        for (int c = 0; c < kHandClassCount; ++c)
             sums[c] += sign * counts[c];
     }
 

@@ -5,7 +5,6 @@
 
 #include "core/cards.h"
 #include "core/evaluator.h"
-#include "core/game_state.h"
 
 namespace quibo::analyze {
 
@@ -36,11 +35,10 @@ struct Marks {
 // What the machine marks for the positions in this order (deck numbers, or
 // kJokerItem for a joker).
 Marks MarksOf(const Deck& deck, const std::array<int, 5>& items) {
-    GameState s;
-    ApplyEveryPressReset(s);
-    for (int p = 1; p <= 5; ++p)
-        Card(s, p) = items[p - 1] == kJokerItem ? kJoker : deck[items[p - 1]];
-    EvaluateHand(s);
+    HandCards cards;
+    for (int i = 0; i < 5; ++i)
+        cards[i] = items[i] == kJokerItem ? kJoker : deck[items[i]];
+    GameState s = EvaluateCards(cards);
     Marks marks;
     for (int p = 1; p <= 5; ++p) {
         if (HoldFlag(s, p) != 1) continue;
@@ -87,7 +85,7 @@ DrawCounts CountDraws(const FinalHandTables& tables, const DealtHand& dealt, con
 }
 
 ExactValue ValueOf(const DrawCounts& draws, int poolSize,
-                   const std::array<std::int64_t, kClasses>& pay) {
+                   const std::array<std::int64_t, kHandClassCount>& pay) {
     static const auto kDenominators = [] {
         std::array<std::uint64_t, kMaxDeck + 1> d{};
         for (int pool = 0; pool <= kMaxDeck; ++pool)
@@ -101,7 +99,7 @@ ExactValue ValueOf(const DrawCounts& draws, int poolSize,
         std::uint64_t ways = kChoose(poolSize, drawn);
         if (ways == 0) continue;
         ExactValue paid = 0;
-        for (int c = 0; c < kClasses; ++c)
+        for (int c = 0; c < kHandClassCount; ++c)
             paid += ExactValue(draws.byNewJokers[added][c]) * pay[c];
         // P(added jokers) = C(k, added) 38^(k-added) / 39^k, scaled by 39^5.
         ExactValue chance =

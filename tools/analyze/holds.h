@@ -29,7 +29,7 @@ struct Hold {
 // cards, make each class.
 struct DrawCounts {
     int replaced = 0;
-    std::array<std::array<std::int64_t, kClasses>, 6> byNewJokers{};
+    std::array<std::array<std::int64_t, kHandClassCount>, 6> byNewJokers{};
 };
 
 DrawCounts CountDraws(const FinalHandTables& tables, const DealtHand& dealt, const Hold& hold);
@@ -39,7 +39,7 @@ DrawCounts CountDraws(const FinalHandTables& tables, const DealtHand& dealt, con
 // multiple of C(pool, 0..5).
 using ExactValue = Int128;
 ExactValue ValueOf(const DrawCounts& draws, int poolSize,
-                   const std::array<std::int64_t, kClasses>& pay);
+                   const std::array<std::int64_t, kHandClassCount>& pay);
 
 // Every hold of a dealt hand: each subset of its regular cards with each
 // number of its jokers.

@@ -2,6 +2,7 @@
 // where the game's own labels show the amounts.
 #include <QLinearGradient>
 
+#include "sequencer/pools.h"
 #include "ui/art/drawing.h"
 #include "ui/art/painters.h"
 
@@ -56,7 +57,8 @@ void DrawPoolPanel(QPainter& painter, const QRectF& box, PictureKind kind) {
     FillEmbossed(painter, title, green, QColor(220, 255, 210), QColor(0, 40, 0), 2);
 
     DrawAmountBox(painter, Fraction(kPoolSize, 0.68, 0.17, 0.975, 0.56), QColor(210, 210, 210));
-    const QString rule = w ? "Taken when it reaches 300" : "Taken when a win reaches 5000";
+    const QString rule = w ? QString("Taken when it reaches %1").arg(kWPoolAward)
+                           : QString("Taken when a win reaches %1").arg(kNPoolAwardStake);
     painter.fillPath(FitText(rule, {Face::Sans, true}, QRectF(10, 86, 232, 24), Extent::Line),
                      red ? Qt::white : QColor(255, 226, 110));
 }
