@@ -96,11 +96,14 @@ void RuleBackspace(Machine& m, int key) {
     if (key != kKeyBackspace) return;
     bool counting = s.sequenceStep >= kStepCountStake && s.sequenceStep <= kStepCountWPool;
     if (counting && s.doubleUpState == kDoubleUpCollecting && s.countStep < 20) s.countStep += 2;
-    if (s.winPauseActive == 1) s.sequenceStep = kStepWinWaits;
-    if (s.sequenceStep == kStepWinWaits) {
-        s.collectActive = 1;
-        s.countStep = 1;
-        if (s.nPoolPaying != 1) s.nPool = 0;
+    // The win is not whole while its 888 bonus is counted: no collect yet.
+    if (s.bonusActive != 1) {
+        if (s.winPauseActive == 1) s.sequenceStep = kStepWinWaits;
+        if (s.sequenceStep == kStepWinWaits) {
+            s.collectActive = 1;
+            s.countStep = 1;
+            if (s.nPoolPaying != 1) s.nPool = 0;
+        }
     }
     if (s.doubleUpState == kDoubleUpArmed) {
         s.doubleUpState = kDoubleUpOff;
@@ -115,6 +118,13 @@ bool WinWaitsAfterPause(GameState& s) {
     return s.sequenceStep == kStepWinWaits;
 }
 
+// A double-up may be armed when none is, nothing is being collected, and no
+// 888 bonus is still being counted into the win (a lost guess would leave
+// the bonus running into the next hand).
+bool MayArm(const GameState& s) {
+    return s.doubleUpState == kDoubleUpOff && s.collectActive == 0 && s.bonusActive != 1;
+}
+
 void Arm(GameState& s) {
     s.doubleUpState = kDoubleUpArmed;
     s.keysSinceArm = 1;
@@ -122,9 +132,7 @@ void Arm(GameState& s) {
 
 void RuleKey5DoublesRisk(Machine& m, int key) {
     GameState& s = m.state;
-    if (!(key == kKeyDigit5 && s.credit - s.stake >= 0 && s.doubleUpState == kDoubleUpOff &&
-          s.collectActive == 0))
-        return;
+    if (!(key == kKeyDigit5 && s.credit - s.stake >= 0 && MayArm(s))) return;
     if (!WinWaitsAfterPause(s)) return;
     s.credit -= s.stake;
     s.stake *= 2;
@@ -133,7 +141,7 @@ void RuleKey5DoublesRisk(Machine& m, int key) {
 
 void RuleKey1HalvesRisk(Machine& m, int key) {
     GameState& s = m.state;
-    if (!(key == kKeyDigit1 && s.doubleUpState == kDoubleUpOff && s.collectActive == 0)) return;
+    if (!(key == kKeyDigit1 && MayArm(s))) return;
     if (!WinWaitsAfterPause(s)) return;
     // The parity is read off the last digit of the win's text, as the machine always has.
     s.stakeText = NumberText(s.stake);
@@ -147,7 +155,7 @@ void RuleKey1HalvesRisk(Machine& m, int key) {
 
 void RuleKey3KeepsRisk(Machine& m, int key) {
     GameState& s = m.state;
-    if (!(key == kKeyDigit3 && s.doubleUpState == kDoubleUpOff && s.collectActive == 0)) return;
+    if (!(key == kKeyDigit3 && MayArm(s))) return;
     if (!WinWaitsAfterPause(s)) return;
     Arm(s);
 }

@@ -151,5 +151,41 @@ TEST(Bonus, TheWholeSequenceAfterAnEightsFull) {
     EXPECT_EQ(r.Elements(7)["LabelN"]["caption"], "500");
 }
 
+// Between the settlement of an 888 full house and the end of its count the
+// win is not whole: the double-up keys and the collect wait for the count.
+// Before, a guess lost in those ticks left the bonus running into the next
+// stake, and a collect left the table waiting on a win of 0.
+TEST(Bonus, KeysWaitWhileTheBonusIsCounted) {
+    // Fifteen staked, the deal kept whole: an eights full of 150 and a 225 bonus.
+    std::string eightsFull = "rng 6054\nstart\n";
+    for (int i = 0; i < 15; ++i)
+        eightsFull += "key SPACE\n";
+    eightsFull += "key ENTER\ntick 60\nkey ENTER\ntick 2\n";
+    const std::pair<const char*, const char*> cases[] = {
+        {"a guess lost", "key 3\nrandom 0.99\nkey ENTER\n"},
+        {"half the win", "key 1\n"},
+        {"double the win", "key 5\n"},
+        {"a collect, then half", "key BACKSPACE\ntick\nkey 1\n"},
+    };
+    for (auto [name, keys] : cases) {
+        SCOPED_TRACE(name);
+        std::string staking;
+        for (int i = 0; i < 150; ++i)
+            staking += "key SPACE\n";
+        ReplayResult r = RunScript(eightsFull + "dump\n" + keys + staking + "tick 3000\ndump\n");
+        ASSERT_EQ(r.code, 0) << r.errors;
+        ASSERT_EQ(r.State(0)["bonusActive"], 1);
+        ASSERT_EQ(r.State(0)["stake"], 150);
+        const auto& after = r.State(1);
+        EXPECT_EQ(after["stake"], 150 + 225) << "the win and its whole bonus wait";
+        EXPECT_EQ(after["credit"], 985);
+        EXPECT_EQ(after["bonusActive"], 0);
+        EXPECT_EQ(after["sequenceStep"], kStepWinWaits);
+        EXPECT_EQ(after["doubleUpState"], 0);
+        EXPECT_EQ(after["collectActive"], 0);
+        EXPECT_EQ(after["handPhase"], 0);
+    }
+}
+
 }  // namespace
 }  // namespace quibo::testing
