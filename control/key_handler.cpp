@@ -147,7 +147,7 @@ void RuleKey1HalvesRisk(Machine& m, int key) {
     s.stakeText = NumberText(s.stake);
     char last = s.stakeText.back();
     s.stakeOdd = (last == '1' || last == '3' || last == '5' || last == '7' || last == '9') ? 1 : 0;
-    Whole back = s.stakeOdd == 1 ? (s.stake - 1) / 2 : s.stake / 2;
+    Money back = s.stakeOdd == 1 ? (s.stake - 1) / 2 : s.stake / 2;
     s.credit += back;
     s.stake -= back;
     Arm(s);

@@ -110,6 +110,7 @@ void AddAmount(Machine& m) {
     std::from_chars(typed.data(), typed.data() + typed.size(), amount);
     m.state.addAmount = amount;
     m.state.credit += m.state.addAmount;
+    LimitMoney(m.state);
     SetCaption(m.screen, Elem::LabelM, NumberText(m.state.credit));
     BackToTheGame(m);
 }

@@ -1,6 +1,8 @@
 // The two per-press reset columns of the game state record.
 #include "core/game_state.h"
 
+#include <algorithm>
+
 #include "core/double_up_states.h"
 #include "core/sequence_steps.h"
 
@@ -50,6 +52,12 @@ void ApplyFirstPressReset(GameState& s) {
     s.bonusActive = 0;
     s.winPauseActive = 0;
     s.doubleUpTick = 0;
+}
+
+void LimitMoney(GameState& s) {
+    for (Money* amount : {&s.credit, &s.stake, &s.lastStake, &s.lostStake, &s.wPool, &s.nPool,
+                          &s.nPoolPayout, &s.bonusAmount})
+        *amount = std::min(*amount, kMoneyLimit);
 }
 
 }  // namespace quibo

@@ -12,12 +12,18 @@
 namespace quibo {
 
 // The kinds a field can have; the names say what the rules rely on.
-using Whole = std::int32_t;    // money and counters, at least 32 bits
+using Whole = std::int32_t;    // counters, card indices and states
+using Money = std::int64_t;    // amounts of money: no sequence of inputs makes one wrap
 using Short16 = std::int16_t;  // the only field whose 16-bit range is part of the rules
 using Flag = std::int32_t;     // 0 or 1 (a few are briefly 2)
 using HalfStep = double;       // moves in steps of 0.5 or 3.5
 using Seconds = float;         // single precision on purpose: the calibration rounds through it
 using Text = std::string;
+
+// Money stops growing here, far beyond the 1,500,000 at which the next tick
+// ends the game: between two ticks won guesses may double the stake without
+// end, and below this no sum of the record's amounts can wrap.
+inline constexpr Money kMoneyLimit = Money{1} << 60;
 
 // The fields, each with what it holds, are listed once in game_state.def.
 struct GameState {
@@ -98,6 +104,10 @@ inline Whole& History(GameState& s, int k) {
 inline const Whole& History(const GameState& s, int k) {
     return detail::PositionField(s, kHistoryField, k);
 }
+
+// Holds every amount of money at kMoneyLimit or below; called where money
+// can grow without a bound: a won guess, an operator top-up.
+void LimitMoney(GameState& s);
 
 // The two reset columns of the record, applied by the key handler's first rules.
 void ApplyEveryPressReset(GameState& s);

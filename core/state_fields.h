@@ -10,8 +10,8 @@
 
 namespace quibo {
 
-using FieldPointer = std::variant<Whole GameState::*, Short16 GameState::*, HalfStep GameState::*,
-                                  Seconds GameState::*, Text GameState::*>;
+using FieldPointer = std::variant<Whole GameState::*, Money GameState::*, Short16 GameState::*,
+                                  HalfStep GameState::*, Seconds GameState::*, Text GameState::*>;
 
 struct StateField {
     std::string_view name;

@@ -5,8 +5,8 @@
 
 namespace quibo {
 
-Whole BonusForStake(Whole stake) {
-    Whole bonus = 0;
+Money BonusForStake(Money stake) {
+    Money bonus = 0;
     if (stake >= 15) bonus = 15 * (stake - 15) + 225;
     if (stake >= 100) bonus = 20 * (stake - 100) + 1500;
     return bonus;

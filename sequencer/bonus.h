@@ -7,7 +7,7 @@ namespace quibo {
 
 // The 888 bonus a stake plays for: nothing below 15, then 15 a unit up to 100
 // and 20 a unit above less 500; 2500 at the top stake.
-Whole BonusForStake(Whole stake);
+Money BonusForStake(Money stake);
 
 // Computes bonusAmount from the stake, shows it and hides the pool displays.
 void ShowBonus(Machine& m);

@@ -12,7 +12,7 @@ namespace {
 // A pool paid into the stake: its blink counter, amount, flag and label.
 struct PoolPayout {
     Whole GameState::*tick;
-    Whole GameState::*amount;
+    Money GameState::*amount;
     Flag GameState::*paying;
     Elem label;
     int brightColour, darkColour;
@@ -41,7 +41,7 @@ bool PayPool(Machine& m, const PoolPayout& pool) {
     if (tick == 50 || tick == 1)
         SetForeColour(m.screen, pool.label, PaletteColour(pool.darkColour));
     if (tick != 100) return false;
-    Whole& amount = s.*pool.amount;
+    Money& amount = s.*pool.amount;
     if (amount > 0) MoveAmount(amount, s.stake, s.countStep);
     bool paid = amount == 0;
     if (paid) {

@@ -46,6 +46,8 @@ void DrawAndSettle(Machine& m) {
         ShowOutcome(m, Elem::thank, Elem::goodluck);
         AccrueWPool(s);
     }
+    // The one place where money grows without a bound between two ticks.
+    LimitMoney(s);
     s.layoutX = kCardLeft;
     SetVisible(m.screen, CoverElem(0), false);
     SetVisible(m.screen, CoverElem(1), false);

@@ -3,7 +3,7 @@
 namespace quibo {
 
 void AccrueWPool(GameState& s) {
-    Whole units = s.lostStake % 10;
+    auto units = static_cast<Whole>(s.lostStake % 10);
     if (units >= 1 && units <= 9) {
         s.lostStake -= units;
         s.wPoolUnits += units;
@@ -26,7 +26,7 @@ void TestPoolAward(GameState& s) {
     }
 }
 
-void MoveAmount(Whole& source, Whole& target, Whole step) {
+void MoveAmount(Money& source, Money& target, Whole step) {
     if (source >= step) {
         source -= step;
         target += step;

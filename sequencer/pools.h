@@ -7,13 +7,13 @@
 namespace quibo {
 
 // A won guess adds this to the N pool.
-inline constexpr Whole kNPoolPerWonGuess = 400;
+inline constexpr Money kNPoolPerWonGuess = 400;
 // A stake this large after a guess awards the N pool.
-inline constexpr Whole kNPoolAwardStake = 5000;
+inline constexpr Money kNPoolAwardStake = 5000;
 // A won guess doubles the stake: from this stake on, winning it awards the N pool.
-inline constexpr Whole kNPoolWithinOneWin = (kNPoolAwardStake + 1) / 2;
+inline constexpr Money kNPoolWithinOneWin = (kNPoolAwardStake + 1) / 2;
 // The W pool pays once it holds this much.
-inline constexpr Whole kWPoolAward = 300;
+inline constexpr Money kWPoolAward = 300;
 
 // A tenth of the lost amount; units digits wait in wPoolUnits until they make ten.
 void AccrueWPool(GameState& s);
@@ -21,6 +21,6 @@ void AccrueWPool(GameState& s);
 // kWPoolAward or more pays.
 void TestPoolAward(GameState& s);
 // Moves `step` from source to target; a remainder smaller than a step follows at once.
-void MoveAmount(Whole& source, Whole& target, Whole step);
+void MoveAmount(Money& source, Money& target, Whole step);
 
 }  // namespace quibo

@@ -38,9 +38,9 @@ TEST(MoveAmount, ARemainderSmallerThanAStepFollowsAtOnce) {
     const Case cases[] = {
         {5, 3, {5}}, {7, 3, {3, 4}}, {6, 3, {3, 3}}, {2, 3, {2}}, {3, 1, {1, 1, 1}}};
     for (const Case& c : cases) {
-        Whole source = c.source, target = 0;
+        Money source = c.source, target = 0;
         for (Whole expected : c.moved) {
-            Whole before = target;
+            Money before = target;
             MoveAmount(source, target, c.step);
             EXPECT_EQ(target - before, expected) << c.source << " by " << c.step;
         }

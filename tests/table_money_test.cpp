@@ -3,6 +3,8 @@
 // paid to the credit before it is saved.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "control/key_codes.h"
 #include "replay_script.h"
 #include "test_machine.h"
@@ -95,6 +97,46 @@ TEST(QuitWithMoneyOnTheTable, EverythingPendingIsKept) {
         EXPECT_EQ(t.s().credit, c.credit);
         EXPECT_EQ(t.s().wPool, c.wPool);
     }
+}
+
+// Amounts of money are 64-bit and stop at kMoneyLimit: no input wraps one.
+TEST(MoneyRange, WonGuessesBetweenTwoTicksNeverWrap) {
+    TestMachine t;
+    t.WinWaiting(60);
+    Money expected = 60;
+    for (int guess = 1; guess <= 100; ++guess) {
+        // Eights to kings win Big; a card among the six newest of the
+        // history is not drawn again, so they take turns.
+        int card = 8 + guess % 6 + 13 * (guess / 6 % 4);
+        t.Gamble(kKeyDigit3, kKeySpace, card);
+        expected = std::min(expected * 2, kMoneyLimit);
+        ASSERT_EQ(t.s().stake, expected) << "guess " << guess;
+    }
+    EXPECT_EQ(t.s().stake, kMoneyLimit);
+    EXPECT_EQ(t.s().nPool, 100 * 400);
+    t.Tick();
+    EXPECT_TRUE(t.m.ended) << "far past the ceiling";
+}
+
+TEST(MoneyRange, AmountsBeyond32BitsAddUp) {
+    TestMachine saver;
+    saver.s().credit = 2147483000;
+    saver.Press({kKeyEsc});
+    ReplayResult r = RunScript(
+        "answer yes\nstart\ndump\nkey F10\ndialog-type 472906\ndialog-ok\n"
+        "dialog-type 9999\ndialog-ok\ndump\n",
+        saver.folder.path);
+    ASSERT_EQ(r.code, 0) << r.errors;
+    EXPECT_EQ(r.State(0)["credit"], 2147483000);
+    EXPECT_EQ(r.State(1)["credit"], 2147492999LL) << "an operator top-up past 2^31";
+    EXPECT_EQ(r.Elements(1)["LabelM"]["caption"], "2147492999");
+
+    TestMachine t;
+    t.s().wPool = 2147483000;
+    t.WinWaiting(60000, 100000);
+    t.Gamble(kKeyDigit3, kKeySpace, 2);  // a two loses Big
+    EXPECT_EQ(t.s().stake, 0);
+    EXPECT_EQ(t.s().wPool, 2147483000LL + 6000) << "the W pool's accrual past 2^31";
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ public:
         if (options_.freshDeals)
             for (int p = 1; p <= 5; ++p)
                 Card(s, p) = 0;
-        Whole before = s.credit;
+        Money before = s.credit;
         for (int unit = 0; unit < options_.stake; ++unit)
             Press(kKeySpace);
         if (s.handPhase == 0) Press(kKeyEnter);
@@ -103,8 +103,8 @@ private:
         GameState& s = m_.state;
         bool hurried = false;
         while (s.collectActive == 1) {
-            Whole nBefore = s.nPoolPaying ? s.nPoolPayout : 0;
-            Whole wBefore = s.wPoolPaying ? s.wPool : 0;
+            Money nBefore = s.nPoolPaying ? s.nPoolPayout : 0;
+            Money wBefore = s.wPoolPaying ? s.wPool : 0;
             OnTick(m_);
             if (m_.ended) throw std::runtime_error("the simulated game ended");
             totals.nPoolPaid += nBefore - (s.nPoolPaying ? s.nPoolPayout : 0);
