@@ -6,10 +6,11 @@
 #include <set>
 
 #include "control/key_codes.h"
+#include "control/operator_dialog.h"
 #include "core/pay_table.h"
 #include "core/pay_table_display.h"
+#include "sequencer/tick.h"
 #include "test_machine.h"
-#include "control/operator_dialog.h"
 
 namespace quibo::testing {
 namespace {

@@ -1,13 +1,11 @@
 // A started machine on the scripted platform, for tests that call the engine directly.
 #pragma once
 
-#include <cmath>
 #include <filesystem>
 #include <initializer_list>
 #include <sstream>
 
 #include "control/key_handler.h"
-#include "sequencer/tick.h"
 #include "storage/start_up.h"
 #include "temp_folder.h"
 #include "tools/scripted_platform.h"
@@ -48,12 +46,7 @@ struct TestMachine {
         Press({guess});
     }
 
-    void Tick(int count = 1) {
-        for (int i = 0; i < count; ++i) {
-            platform.clock = std::fmod(platform.clock + m.screen.interval / 1000.0, 86400.0);
-            OnTick(m);
-        }
-    }
+    void Tick(int count = 1) { RunTicks(m, platform, count); }
 
     // The program started again on the same save folder, answering the resume question.
     void Restart(bool resume) {
