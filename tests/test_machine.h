@@ -1,10 +1,11 @@
-// A started machine on the scripted platform, for tests that call the engine directly.
+// A started machine on the scripted platform, in a save folder of its own, for
+// tests that call the engine directly and for the window tests.
 #pragma once
 
-#include <filesystem>
 #include <initializer_list>
 #include <sstream>
 
+#include "control/key_codes.h"
 #include "control/key_handler.h"
 #include "storage/start_up.h"
 #include "temp_folder.h"
@@ -34,7 +35,7 @@ struct TestMachine {
     }
     // A win of `win` waiting for the player after the pause, with this credit.
     void WinWaiting(int win, int credit = 1000) {
-        Press({65});  // the run's first press is behind us
+        Press({kKeyLetterA});  // the run's first press is behind us
         m.state.stake = win;
         m.state.credit = credit;
         m.state.sequenceStep = 1;
