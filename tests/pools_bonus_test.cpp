@@ -100,7 +100,7 @@ TEST(Bonus, FollowsTheStake) {
     for (auto [stake, bonus] : stakes) {
         TestMachine t;
         t.s().stake = stake;
-        t.Press({65});
+        t.Press({kKeyLetterA});
         EXPECT_EQ(t.s().bonusAmount, bonus) << "stake " << stake;
         EXPECT_EQ(t.element(Elem::Bonus).caption, NumberText(bonus));
         EXPECT_EQ(t.element(Elem::Bonus).fore, (Rgb{70, 60, 55}));
