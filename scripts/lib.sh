@@ -19,9 +19,10 @@ ensure_packages() {
 # What the game needs to build and run.
 GAME_PACKAGES=(g++ cmake ninja-build pkg-config libcli11-dev nlohmann-json3-dev libgmp-dev qt6-base-dev
     fonts-liberation fonts-dejavu-core)
-# What the tests and benchmarks need on top.
-TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev librapidcheck-dev xvfb xauth clang
-    libclang-rt-14-dev desktop-file-utils appstream xdotool imagemagick)
+# What the tests and benchmarks need on top; xvfb-run only recommends xauth,
+# which --no-install-recommends would leave out.
+TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth clang libclang-rt-dev desktop-file-utils
+    appstream xdotool imagemagick)
 
 # configure DIR BUILD_TYPE [cmake options...]
 configure() {

@@ -10,7 +10,7 @@
 namespace quibo::testing {
 namespace {
 
-constexpr int kOtherKey = 65;
+constexpr int kOtherKey = kKeyLetterA;
 
 double CardFraction(int card) {
     return (card - 0.5) / 52;

@@ -2,17 +2,23 @@
 // phases, the arming keys, and the bookkeeping every press does.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
 
 #include "control/key_codes.h"
+#include "core/cards.h"
 #include "test_machine.h"
+#include "tools/eval.h"
 
 namespace quibo::testing {
 namespace {
 
-constexpr int kLetterA = 65;
-constexpr int kKeypad1 = 97;
+constexpr int kKeypad1 = kKeyKeypad0 + 1;
 
 struct KeyCase {
     std::string name;
@@ -29,7 +35,7 @@ class KeyRules : public ::testing::TestWithParam<KeyCase> {};
 
 TEST_P(KeyRules, LeaveTheStateAsThePlayerExpects) {
     TestMachine t;
-    t.Press({kLetterA});  // the first press of the run is behind us
+    t.Press({kKeyLetterA});  // the first press of the run is behind us
     GetParam().before(t.s());
     for (int key : GetParam().keys)
         OnKeyDown(t.m, key);
@@ -295,85 +301,162 @@ const KeyCase kKeyCases[] = {
 INSTANTIATE_TEST_SUITE_P(Betting, KeyRules, ::testing::ValuesIn(kKeyCases),
                          [](const auto& info) { return info.param.name; });
 
-TEST(KeyPreamble, FirstPressInitialisesThePlayState) {
-    TestMachine t;
-    GameState& s = t.s();
-    s.sequenceStep = 7;
-    s.doubleUpState = 2;
-    s.slidePosition = 4;
-    s.slideStep = 10.5;
-    s.slideDuration = 0;
-    s.slideCalibrated = 1;
-    s.eightCount = 3;
-    s.nPool = 800;
-    s.nPoolPaying = 1;
-    s.wPoolPaying = 1;
-    s.wPoolUnits = 6;
-    s.bonusActive = 1;
-    s.winPauseActive = 1;
-    s.doubleUpTick = 9;
-    s.wPool = 123;
-    s.doubleUpHistory3 = 17;
-    t.Press({kLetterA});
-    EXPECT_EQ(s.keyCount, 1);
-    EXPECT_EQ(s.sequenceStep, 0);
-    EXPECT_EQ(s.doubleUpState, 0);
-    EXPECT_EQ(s.keysSinceArm, 3);
-    EXPECT_EQ(s.slidePosition, 1);
-    EXPECT_EQ(s.slideStep, 0);
-    EXPECT_EQ(s.slideDuration, 1);
-    EXPECT_EQ(s.slideCalibrated, 0);
-    EXPECT_EQ(s.eightCount, 0);
-    EXPECT_EQ(s.nPool, 0);
-    EXPECT_EQ(s.nPoolPaying, 0);
-    EXPECT_EQ(s.wPoolPaying, 0);
-    EXPECT_EQ(s.wPoolUnits, 0);
-    EXPECT_EQ(s.bonusActive, 0);
-    EXPECT_EQ(s.winPauseActive, 0);
-    EXPECT_EQ(s.doubleUpTick, 0);
-    EXPECT_EQ(s.wPool, 123) << "a resumed pool survives the first press";
-    EXPECT_EQ(s.doubleUpHistory3, 17);
-
-    s.sequenceStep = 7;
-    t.Press({kLetterA});
-    EXPECT_EQ(s.sequenceStep, 7) << "only the first press initialises";
-    EXPECT_EQ(s.keysSinceArm, 4);
+// The draws that fill free positions with `cards` in turn: the lots, then the
+// cards. A joker's position still draws a card, a heart from the king down,
+// which the hands here leave alone.
+void QueueCards(TestMachine& t, const std::vector<int>& cards) {
+    constexpr int kPlainLot = 20;  // any lot but the joker's
+    for (int card : cards)
+        t.platform.fractions.push_back(((card == kJoker ? kJokerLot : kPlainLot) - 0.5) / 39);
+    int spare = 52;
+    for (int card : cards)
+        t.platform.fractions.push_back(((card == kJoker ? spare-- : card) - 0.5) / 52);
 }
 
-TEST(KeyPreamble, EveryPressResetsTheWorkingValues) {
+// The draws that deal `hand` ("Jk 3S 3C 9D 9H") into five free positions.
+void QueueHand(TestMachine& t, std::string_view hand) {
+    std::string error;
+    std::optional<HandCards> cards = ParseHand(hand, error);
+    ASSERT_TRUE(cards) << error;
+    QueueCards(t, {cards->begin(), cards->end()});
+}
+
+// Ticks until the slide in progress has ended; its evaluation, HOLD labels
+// and settlement come in that same tick.
+void FinishSlide(TestMachine& t) {
+    for (int tick = 0; tick < 100 && (tick == 0 || t.s().slideActive == 1); ++tick)
+        t.Tick();
+}
+
+// One unit staked and `hand` dealt, evaluated and waiting for holds.
+void Deal(TestMachine& t, std::string_view hand) {
+    QueueHand(t, hand);
+    t.Press({kKeySpace, kKeyEnter});
+    FinishSlide(t);
+}
+
+// The hand is drawn with every card kept, so that it is evaluated once more;
+// a win is collected, leaving the table ready for the next stake.
+void KeepAllAndFinish(TestMachine& t) {
+    for (int p = 1; p <= 5; ++p)
+        if (HoldFlag(t.s(), p) != 1) t.Press({kKeyDigit1 + p - 1});
+    t.Press({kKeyEnter});
+    FinishSlide(t);
+    if (t.s().stake > 0) t.Press({kKeyBackspace});
+    for (int tick = 0; tick < 2000 && (t.s().stake > 0 || t.s().collectActive == 1); ++tick)
+        t.Tick();
+}
+
+// What an evaluation leaves in the record: the class, the marks and its
+// working values.
+auto Evaluation(const GameState& s) {
+    return std::tuple{s.handClass,      s.pairCount,         s.groupSize,    s.jokerCount,
+                      s.sortedRank1,    s.sortedRank2,       s.sortedRank3,  s.sortedRank4,
+                      s.sortedRank5,    s.sortSlot,          s.straightMark, s.flushMark,
+                      s.eightCount,     s.straightDrawFound, s.dropHighest,  s.discardPosition,
+                      s.flushDrawGroup, s.holdFlag1,         s.holdFlag2,    s.holdFlag3,
+                      s.holdFlag4,      s.holdFlag5};
+}
+
+struct SecondHandCase {
+    const char* name;
+    const char* first;
+    const char* second;
+    Whole handClass;  // of the second hand as dealt
+    std::array<Whole, 5> marks;
+};
+
+// The evaluation adds to its working values in the record; each key press
+// clears them, so the hand before, evaluated twice, must leave no trace.
+TEST(KeyPreamble, EachDealIsEvaluatedAsIfNothingCameBefore) {
+    const SecondHandCase cases[] = {
+        {"a won class", "KS KC 4D 9D 2C", "3S 3C 8D QS 2D", 0, {1, 1, 0, 0, 0}},
+        {"a pair's count", "KS KC 4D 9D 2C", "Jk 2S 7C 9S QD", 1, {1, 0, 0, 0, 0}},
+        {"a joker's count", "Jk 2S 7C 9S QD", "KS KC 4D 9D 2C", 1, {1, 1, 0, 0, 0}},
+        {"a triple's group", "5S 5C 5D KS 2C", "Jk 2S 7C 9S QD", 1, {1, 0, 0, 0, 0}},
+        {"a filled sort slot", "Jk 2S 7C 9S QD", "Jk 5S 5C 6D 7H", 3, {1, 1, 1, 0, 0}},
+        {"a straight's mark", "4S 5C 6D 7H 8S", "2C 3C 9C JC KC", 5, {1, 1, 1, 1, 1}},
+        {"a flush's mark", "2C 5C 9C JC KC", "4D 5D 6S 7S 8D", 4, {1, 1, 1, 1, 1}},
+        {"a flush draw", "2S 5S 9S JS KD", "2D 6C 9D JD KC", 0, {0, 0, 0, 0, 0}},
+        {"a straight draw's discard", "4S 5C 6D 7C KS", "2D 6C 9D JD KC", 0, {0, 0, 0, 0, 0}},
+        {"a joker's straight draw", "Jk 5S 6C 7D KS", "2D 8C 9D JD KC", 0, {0, 0, 0, 0, 0}},
+    };
+    for (const SecondHandCase& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + ": " + c.first + ", then " + c.second);
+        TestMachine t;
+        Deal(t, c.first);
+        KeepAllAndFinish(t);
+        Deal(t, c.second);
+        const GameState& s = t.s();
+        std::string error;
+        ASSERT_EQ((std::array{s.card1, s.card2, s.card3, s.card4, s.card5}),
+                  ParseHand(c.second, error));
+        EXPECT_EQ(s.handPhase, 1);
+        EXPECT_EQ(s.handClass, c.handClass);
+        EXPECT_EQ((std::array{s.holdFlag1, s.holdFlag2, s.holdFlag3, s.holdFlag4, s.holdFlag5}),
+                  c.marks);
+        TestMachine fresh;
+        Deal(fresh, c.second);
+        EXPECT_EQ(Evaluation(s), Evaluation(fresh.s())) << "as the hand dealt first in a run";
+    }
+}
+
+TEST(KeyPreamble, TheKeyAfterTheSpaceThatDealsDoesNotDealAgain) {
     TestMachine t;
-    t.Press({kLetterA});
-    GameState& s = t.s();
-    s.autoDeal = s.doubleUpChoice = s.doubleUpPass = s.stakeOdd = s.wPoolCarry = 1;
-    s.lostStake = 55;
-    s.evaluatePending = s.payoutPending = 1;
-    s.handClass = 6;
-    s.straightMark = s.flushMark = 5;
-    s.sortedRank1 = s.sortedRank5 = 3;
-    s.jokerCount = s.groupSize = s.pairCount = 2;
-    s.sortSlot = 4;
-    s.dropHighest = s.straightDrawFound = 1;
-    s.flushDrawGroup = s.discardPosition = 3;
-    s.layoutX = 830;
-    s.sortPosition = 5;
-    s.rank2 = 14;
-    t.Press({kLetterA});
-    for (int slot = 1; slot <= 5; ++slot)
-        EXPECT_EQ(s.*kSortedRankField[slot], 88);
-    EXPECT_EQ(s.autoDeal + s.doubleUpChoice + s.doubleUpPass + s.stakeOdd + s.wPoolCarry, 0);
-    EXPECT_EQ(s.lostStake, 0);
-    EXPECT_EQ(s.evaluatePending + s.holdLabelsPending + s.payoutPending, 0);
-    EXPECT_EQ(s.handClass + s.straightMark + s.flushMark, 0);
-    EXPECT_EQ(s.jokerCount + s.groupSize + s.pairCount, 0);
-    EXPECT_EQ(s.sortSlot, 1);
-    EXPECT_EQ(s.dropHighest + s.straightDrawFound + s.flushDrawGroup + s.discardPosition, 0);
-    EXPECT_EQ(s.layoutX, 0);
-    EXPECT_EQ(s.sortPosition, 5) << "not a reset field";
-    EXPECT_EQ(s.rank2, 14) << "not a reset field";
+    t.Press({kKeyLetterA});
+    t.s().stake = 149;
+    QueueHand(t, "KS KC 4D 9D 2C");
+    t.Press({kKeySpace});
+    ASSERT_EQ(t.s().card1, 13) << "the stake limit dealt";
+    t.Press({kKeyLetterA});
+    EXPECT_EQ(t.s().card1, 13);
+    EXPECT_EQ(t.s().card5, 15);
+}
+
+TEST(KeyPreamble, AHoldKeyAndTheDrawBetweenTwoTicksStillPayTheDraw) {
+    TestMachine t;
+    Deal(t, "KS KC 4D 9D 2C");  // the kings marked
+    QueueCards(t, {4, 17});     // 4S 4C: kings full
+    t.Press({kKeyDigit3, kKeyEnter});
+    FinishSlide(t);
+    EXPECT_EQ(t.s().handPhase, 0);
+    EXPECT_EQ(t.s().handClass, 6);
+    EXPECT_EQ(t.s().stake, 10);
+}
+
+TEST(KeyFirstPress, ARunsFirstDealOpensFromTheFirstPosition) {
+    TestMachine t;
+    QueueHand(t, "KS KC 4D 9D 2C");
+    t.Press({kKeySpace, kKeyEnter});
+    t.Tick();
+    EXPECT_TRUE(t.element(CardElem(13)).visible);
+    EXPECT_EQ(t.element(CardElem(13)).width, 350);
+}
+
+TEST(KeyFirstPress, LaterKeysLeaveASlideInProgressAlone) {
+    TestMachine t;
+    QueueHand(t, "KS KC 4D 9D 2C");
+    t.Press({kKeySpace, kKeyEnter});
+    t.Tick(7);  // the second position has begun to open
+    t.Press({kKeyLetterA});
+    t.Tick();
+    EXPECT_EQ(t.element(CardElem(26)).width, 700) << "the second position opens on";
+}
+
+TEST(KeyFirstPress, AResumedPoolAndHistoryOutliveIt) {
+    TestMachine t;
+    t.s().wPool = 123;
+    History(t.s(), 3) = 17;
+    t.Press({kKeyEsc});
+    t.Restart(/*resume=*/true);
+    ASSERT_EQ(t.s().wPool, 123) << "resumed";
+    t.Press({kKeyLetterA});
+    EXPECT_EQ(t.s().wPool, 123);
+    EXPECT_EQ(History(t.s(), 3), 17);
 }
 
 TEST(KeyMeters, EveryPressEndsWithBothMetersShown) {
-    for (int key : {kLetterA, kKeySpace, kKeyEnter, kKeyBackspace, kKeyDigit1, kKeypad1, 0}) {
+    for (int key : {kKeyLetterA, kKeySpace, kKeyEnter, kKeyBackspace, kKeyDigit1, kKeypad1, 0}) {
         TestMachine t;
         t.s().credit = 777;
         t.s().stake = 12;
@@ -396,7 +479,7 @@ TEST(KeyRulesTable, ResetShowsTheTableAndClearsTheHighlight) {
 
 TEST(KeyRulesTable, NoResetWhileAWinIsOnTheTable) {
     TestMachine t;
-    t.Press({kLetterA});
+    t.Press({kKeyLetterA});
     WinWaiting(40, 100)(t.s());
     SetBackColour(t.m.screen, Elem::LabelR6, PaletteColour(6));
     t.Press({kKeySpace});

@@ -11,23 +11,30 @@
 namespace quibo::testing {
 namespace {
 
-constexpr int KS = 13, S2 = 2;
+constexpr int KS = 13, S2 = 2, S3 = 3, S4 = 4;
 
 TEST(WPool, TakesATenthOfEveryLossCarryingTheUnits) {
     TestMachine t;
     t.WinWaiting(23);
     GameState& s = t.s();
     s.wPool = 100;
+    // Each loss on a low card not yet in the history row, which the draw would refuse.
     t.Gamble(kKeyDigit3, kKeySpace, S2);
     EXPECT_EQ(s.wPool, 102);
     EXPECT_EQ(s.wPoolUnits, 3);
     s.stake = 38;
     s.sequenceStep = kStepWinWaits;
-    t.Gamble(kKeyDigit3, kKeySpace, S2);
+    t.Gamble(kKeyDigit3, kKeySpace, S3);
+    EXPECT_EQ(s.doubleUpCard, S3);
     EXPECT_EQ(s.wPool, 106);
     EXPECT_EQ(s.wPoolUnits, 1);
     EXPECT_EQ(s.wPoolCarry, 1);
     EXPECT_EQ(t.element(Elem::Pool_W).caption, "106");
+    s.stake = 23;
+    s.sequenceStep = 1;
+    t.Gamble(kKeyDigit3, kKeySpace, S4);
+    EXPECT_EQ(s.doubleUpCard, S4);
+    EXPECT_EQ(s.wPool, 108) << "the carry went with the loss that made it";
 }
 
 TEST(MoveAmount, ARemainderSmallerThanAStepFollowsAtOnce) {
@@ -101,7 +108,7 @@ TEST(Bonus, FollowsTheStake) {
     for (auto [stake, bonus] : stakes) {
         TestMachine t;
         t.s().stake = stake;
-        t.Press({65});
+        t.Press({kKeyLetterA});
         EXPECT_EQ(t.s().bonusAmount, bonus) << "stake " << stake;
         EXPECT_EQ(t.element(Elem::Bonus).caption, NumberText(bonus));
         EXPECT_EQ(t.element(Elem::Bonus).fore, (Rgb{70, 60, 55}));

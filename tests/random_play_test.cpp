@@ -10,6 +10,7 @@
 #include "core/double_up_states.h"
 #include "core/hand_class.h"
 #include "core/sequence_steps.h"
+#include "sequencer/tick.h"
 #include "test_machine.h"
 
 namespace quibo::testing {

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "core/state_fields.h"
 #include "replay_script.h"
 #include "screen/screen_model.h"
 
@@ -18,6 +17,39 @@ namespace quibo {
 namespace {
 
 using testing::ReplayResult;
+
+// The fields of the state record in record order, written out here rather
+// than taken from the engine's own list, so that a field the dump drops,
+// renames or moves shows up.
+constexpr const char* kRecordFields[] = {
+    // Money and the hand's course.
+    "credit", "stake", "lastStake", "rebetReady", "autoDeal", "keyCount", "handPhase",
+    "sequenceStep",
+    // The hand and the card fill.
+    "card1", "card2", "card3", "card4", "card5", "holdFlag1", "holdFlag2", "holdFlag3", "holdFlag4",
+    "holdFlag5", "jokerLot1", "jokerLot2", "jokerLot3", "jokerLot4", "jokerLot5", "previousCard1",
+    "previousCard2", "previousCard3", "previousCard4", "previousCard5", "candidateCard",
+    "candidateDuplicate", "fillPosition",
+    // The evaluation.
+    "handClass", "rank1", "rank2", "rank3", "rank4", "rank5", "suit1", "suit2", "suit3", "suit4",
+    "suit5", "pairCount", "groupSize", "jokerCount", "sortedRank1", "sortedRank2", "sortedRank3",
+    "sortedRank4", "sortedRank5", "sortSlot", "sortPosition", "straightMark", "flushMark",
+    "eightCount", "straightDrawFound", "dropHighest", "discardPosition", "flushDrawGroup",
+    // Timer triggers and the slide.
+    "slideActive", "evaluatePending", "holdLabelsPending", "payoutPending", "winPauseActive",
+    "bonusActive", "collectActive", "blinkCounter", "slidePosition", "slideStep", "layoutX",
+    "holdLabelSpacing", "holdLabelOrigin", "slideStartTime", "slideElapsed", "slideDuration",
+    "slideCalibrated",
+    // The double-up.
+    "doubleUpState", "doubleUpChoice", "doubleUpCard", "doubleUpRank", "doubleUpHistory1",
+    "doubleUpHistory2", "doubleUpHistory3", "doubleUpHistory4", "doubleUpHistory5",
+    "doubleUpHistory6", "doubleUpHistory7", "doubleUpPass", "keysSinceArm", "doubleUpTick",
+    "stakeText", "stakeOdd", "lostStake",
+    // The pools and the bonus.
+    "bonusAmount", "bonusTick", "nPool", "nPoolPaying", "nPoolPayout", "nPoolTick", "wPoolTick",
+    "wPool", "wPoolUnits", "wPoolCarry", "wPoolPaying", "countStep",
+    // Start-up, save and operator dialog.
+    "resumeAnswer", "saveLine", "saveCharIndex", "dialogStage", "addAmount", "nonDigitTyped"};
 
 ReplayResult Replay(const std::string& script) {
     return testing::RunScript(script);
@@ -60,13 +92,11 @@ TEST(ReplayErrors, WhatRanBeforeTheBadLineIsPrinted) {
     EXPECT_EQ(r.lines.size(), 1u);
 }
 
-TEST(ReplayOutput, DumpCarriesEveryStateFieldAndEveryElement) {
+TEST(ReplayOutput, DumpCarriesTheStateAndEveryElement) {
     ReplayResult r = Replay("rng 7\nstart\nkey SPACE\ntick\ndump\n");
     ASSERT_EQ(r.code, 0) << r.errors;
     ASSERT_EQ(r.lines.size(), 1u);
     const nlohmann::json& state = r.lines[0]["state"];
-    for (const StateField& f : StateFields())
-        EXPECT_TRUE(state.contains(std::string(f.name))) << f.name;
     EXPECT_EQ(state["credit"], 999);
     EXPECT_EQ(state["stake"], 1);
     EXPECT_EQ(state["stakeText"], "");
@@ -84,6 +114,19 @@ TEST(ReplayOutput, DumpCarriesEveryStateFieldAndEveryElement) {
     EXPECT_EQ(elements["frmCode.Text1"]["focus"], true);
     EXPECT_EQ(elements["frmCode.Text1"]["password"], "*");
     EXPECT_EQ(elements["Card(40)"]["z"], 27);
+}
+
+TEST(ReplayOutput, DumpNamesTheStateFieldsInRecordOrder) {
+    testing::TempFolder folder;
+    std::istringstream script("start\ndump\n");
+    std::ostringstream out, err;
+    ASSERT_EQ(RunReplay(script, out, err, folder.path), 0) << err.str();
+    // Parsed keeping the printed order, which the plain json type would sort.
+    const auto dump = nlohmann::ordered_json::parse(out.str());
+    std::vector<std::string> names;
+    for (const auto& field : dump["state"].items())
+        names.push_back(field.key());
+    EXPECT_EQ(names, std::vector<std::string>(std::begin(kRecordFields), std::end(kRecordFields)));
 }
 
 TEST(ReplayOutput, TickMovesTheClockByTheIntervalInForce) {

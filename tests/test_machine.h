@@ -1,13 +1,12 @@
-// A started machine on the scripted platform, for tests that call the engine directly.
+// A started machine on the scripted platform, in a save folder of its own, for
+// tests that call the engine directly and for the window tests.
 #pragma once
 
-#include <cmath>
-#include <filesystem>
 #include <initializer_list>
 #include <sstream>
 
+#include "control/key_codes.h"
 #include "control/key_handler.h"
-#include "sequencer/tick.h"
 #include "storage/start_up.h"
 #include "temp_folder.h"
 #include "tools/scripted_platform.h"
@@ -36,7 +35,7 @@ struct TestMachine {
     }
     // A win of `win` waiting for the player after the pause, with this credit.
     void WinWaiting(int win, int credit = 1000) {
-        Press({65});  // the run's first press is behind us
+        Press({kKeyLetterA});  // the run's first press is behind us
         m.state.stake = win;
         m.state.credit = credit;
         m.state.sequenceStep = 1;
@@ -48,12 +47,7 @@ struct TestMachine {
         Press({guess});
     }
 
-    void Tick(int count = 1) {
-        for (int i = 0; i < count; ++i) {
-            platform.clock = std::fmod(platform.clock + m.screen.interval / 1000.0, 86400.0);
-            OnTick(m);
-        }
-    }
+    void Tick(int count = 1) { RunTicks(m, platform, count); }
 
     // The program started again on the same save folder, answering the resume question.
     void Restart(bool resume) {

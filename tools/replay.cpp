@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <cmath>
 #include <functional>
 #include <map>
 #include <optional>
@@ -16,11 +15,10 @@
 
 #include "control/key_codes.h"
 #include "control/key_handler.h"
-#include "sequencer/tick.h"
+#include "control/operator_dialog.h"
 #include "storage/start_up.h"
 #include "tools/dump.h"
 #include "tools/scripted_platform.h"
-#include "control/operator_dialog.h"
 
 namespace quibo {
 namespace {
@@ -186,11 +184,7 @@ private:
             if (!n) throw BadLine("tick takes a count of ticks");
             count = *n;
         }
-        Machine& m = Started();
-        for (std::uint64_t i = 0; i < count && !m.ended; ++i) {
-            platform_.clock = std::fmod(platform_.clock + m.screen.interval / 1000.0, 86400.0);
-            OnTick(m);
-        }
+        RunTicks(Started(), platform_, count);
     }
 
     void DialogKey(const Words& w) {

@@ -2,6 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+
+#include "core/machine.h"
+#include "sequencer/tick.h"
 #include "tools/dump.h"
 
 namespace quibo {
@@ -43,6 +47,13 @@ int ScriptedPlatform::ShowMessage(std::string_view text, std::string_view title,
 void ScriptedPlatform::EndProgram() {
     quit = true;
     events_ << R"({"quit": true})" << '\n';
+}
+
+void RunTicks(Machine& m, ScriptedPlatform& platform, std::uint64_t count) {
+    for (std::uint64_t i = 0; i < count && !m.ended; ++i) {
+        platform.clock = std::fmod(platform.clock + m.screen.interval / 1000.0, 86400.0);
+        OnTick(m);
+    }
 }
 
 }  // namespace quibo

@@ -13,6 +13,8 @@
 
 namespace quibo {
 
+struct Machine;
+
 // The script cannot go on (no fraction left, no answer queued).
 struct ScriptStop : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -43,5 +45,10 @@ public:
 private:
     std::ostream& events_;
 };
+
+// The window's timer firing `count` times on the scripted clock: before each
+// tick the clock moves on by the interval in force, wrapping at midnight.
+// Stops once the program has ended.
+void RunTicks(Machine& m, ScriptedPlatform& platform, std::uint64_t count);
 
 }  // namespace quibo

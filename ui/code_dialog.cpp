@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "control/key_codes.h"
 #include "control/operator_dialog.h"
 #include "ui/qt_style.h"
 
@@ -44,11 +45,11 @@ int CharacterCode(const QKeyEvent& key) {
     switch (key.key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            return 13;
+            return kKeyEnter;
         case Qt::Key_Backspace:
-            return 8;
+            return kKeyBackspace;
         case Qt::Key_Escape:
-            return 27;
+            return kKeyEsc;
         default:
             return key.text().isEmpty() ? 0 : key.text().front().unicode();
     }

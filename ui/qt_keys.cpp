@@ -3,13 +3,10 @@
 #include <algorithm>
 #include <array>
 
+#include "control/key_codes.h"
+
 namespace quibo {
 namespace {
-
-constexpr int kCodeDigit0 = 48;
-constexpr int kCodeKeypad0 = 96;
-constexpr int kCodeLetterA = 65;
-constexpr int kCodeF1 = 112;
 
 // X11 key codes of the digit row: '1' to '9', then '0'.
 constexpr quint32 kScanDigit1 = 10;
@@ -27,30 +24,46 @@ struct NamedKey {
 };
 
 constexpr std::array<NamedKey, 22> kNamedKeys = {{
-    {Qt::Key_Backspace, 8}, {Qt::Key_Tab, 9},       {Qt::Key_Backtab, 9},  {Qt::Key_Return, 13},
-    {Qt::Key_Enter, 13},    {Qt::Key_Shift, 16},    {Qt::Key_Control, 17}, {Qt::Key_Alt, 18},
-    {Qt::Key_Pause, 19},    {Qt::Key_CapsLock, 20}, {Qt::Key_Escape, 27},  {Qt::Key_Space, 32},
-    {Qt::Key_PageUp, 33},   {Qt::Key_PageDown, 34}, {Qt::Key_End, 35},     {Qt::Key_Home, 36},
-    {Qt::Key_Left, 37},     {Qt::Key_Up, 38},       {Qt::Key_Right, 39},   {Qt::Key_Down, 40},
-    {Qt::Key_Insert, 45},   {Qt::Key_Delete, 46},
+    {Qt::Key_Backspace, kKeyBackspace},
+    {Qt::Key_Tab, kKeyTab},
+    {Qt::Key_Backtab, kKeyTab},
+    {Qt::Key_Return, kKeyEnter},
+    {Qt::Key_Enter, kKeyEnter},
+    {Qt::Key_Shift, kKeyShift},
+    {Qt::Key_Control, kKeyControl},
+    {Qt::Key_Alt, kKeyAlt},
+    {Qt::Key_Pause, kKeyPause},
+    {Qt::Key_CapsLock, kKeyCapsLock},
+    {Qt::Key_Escape, kKeyEsc},
+    {Qt::Key_Space, kKeySpace},
+    {Qt::Key_PageUp, kKeyPageUp},
+    {Qt::Key_PageDown, kKeyPageDown},
+    {Qt::Key_End, kKeyEnd},
+    {Qt::Key_Home, kKeyHome},
+    {Qt::Key_Left, kKeyLeft},
+    {Qt::Key_Up, kKeyUp},
+    {Qt::Key_Right, kKeyRight},
+    {Qt::Key_Down, kKeyDown},
+    {Qt::Key_Insert, kKeyInsert},
+    {Qt::Key_Delete, kKeyDelete},
 }};
 
 }  // namespace
 
 int KeyCodeOf(int qtKey, Qt::KeyboardModifiers mods, quint32 nativeScanCode) {
     const bool digitKey = qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9;
-    if (digitKey && mods.testFlag(Qt::KeypadModifier)) return kCodeKeypad0 + qtKey - Qt::Key_0;
+    if (digitKey && mods.testFlag(Qt::KeypadModifier)) return kKeyKeypad0 + qtKey - Qt::Key_0;
     // The key's place beats its symbol: layouts differ in what the digit row shows.
     if (nativeScanCode >= kScanDigit1 && nativeScanCode <= kScanDigit0)
-        return kCodeDigit0 + static_cast<int>(nativeScanCode - kScanDigit1 + 1) % 10;
-    if (digitKey) return kCodeDigit0 + qtKey - Qt::Key_0;
+        return kKeyDigit0 + static_cast<int>(nativeScanCode - kScanDigit1 + 1) % 10;
+    if (digitKey) return kKeyDigit0 + qtKey - Qt::Key_0;
     if (mods.testFlag(Qt::ShiftModifier)) {
         auto shifted = std::find(kShiftedDigits.begin(), kShiftedDigits.end(), qtKey);
         if (shifted != kShiftedDigits.end())
-            return kCodeDigit0 + static_cast<int>(shifted - kShiftedDigits.begin());
+            return kKeyDigit0 + static_cast<int>(shifted - kShiftedDigits.begin());
     }
-    if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return kCodeLetterA + qtKey - Qt::Key_A;
-    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12) return kCodeF1 + qtKey - Qt::Key_F1;
+    if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return kKeyLetterA + qtKey - Qt::Key_A;
+    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12) return kKeyF1 + qtKey - Qt::Key_F1;
     auto named = std::find_if(kNamedKeys.begin(), kNamedKeys.end(),
                               [qtKey](const NamedKey& k) { return k.qtKey == qtKey; });
     return named == kNamedKeys.end() ? 0 : named->code;

@@ -15,6 +15,8 @@
 namespace quibo {
 namespace {
 
+using testing::TestMachine;
+
 QWidget* ShownWindowTitled(const QString& title) {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible() && w->windowTitle() == title) return w;
@@ -37,8 +39,8 @@ QWidget* OpenDialog(GameWindow& window) {
 
 TEST(CodeDialog, CodeThenAmountAddsCredit) {
     TestMachine t;
-    GameWindow window(t.machine);
-    const Whole credit = t.machine.state.credit;
+    GameWindow window(t.m);
+    const Whole credit = t.m.state.credit;
     QWidget* dialog = OpenDialog(window);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->size(), QSize(261, 90));
@@ -59,8 +61,8 @@ TEST(CodeDialog, CodeThenAmountAddsCredit) {
     EXPECT_EQ(entry->echoMode(), QLineEdit::Normal);
     QTest::mouseClick(ok, Qt::LeftButton);
 
-    EXPECT_EQ(t.machine.state.credit, credit + 250);
-    EXPECT_EQ(At(t.machine.screen, Elem::LabelM).caption, NumberText(credit + 250));
+    EXPECT_EQ(t.m.state.credit, credit + 250);
+    EXPECT_EQ(At(t.m.screen, Elem::LabelM).caption, NumberText(credit + 250));
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_TRUE(window.isVisible());
 }
@@ -75,14 +77,14 @@ TEST(CodeDialog, EveryWayOutLeavesTheCreditAlone) {
     for (const auto& [what, leave] : ways) {
         SCOPED_TRACE(what);
         TestMachine t;
-        GameWindow window(t.machine);
-        const Whole credit = t.machine.state.credit;
+        GameWindow window(t.m);
+        const Whole credit = t.m.state.credit;
         QWidget* dialog = OpenDialog(window);
         ASSERT_NE(dialog, nullptr);
         leave(dialog);
         EXPECT_FALSE(dialog->isVisible());
         EXPECT_TRUE(window.isVisible());
-        EXPECT_EQ(t.machine.state.credit, credit);
+        EXPECT_EQ(t.m.state.credit, credit);
     }
 }
 

@@ -14,6 +14,8 @@
 namespace quibo {
 namespace {
 
+using testing::TestMachine;
+
 bool AnyNonBlack(const QImage& image, const QRect& area) {
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
@@ -23,13 +25,13 @@ bool AnyNonBlack(const QImage& image, const QRect& area) {
 
 TEST(GameWindow, DeliversKeysToTheEngineAndPaintsTheModel) {
     TestMachine t;
-    GameWindow window(t.machine);
+    GameWindow window(t.m);
     window.show();
 
     QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ");
     QCoreApplication::sendEvent(&window, &space);
-    EXPECT_EQ(t.machine.state.stake, 1);
-    EXPECT_EQ(t.machine.state.credit, kFreshCredit - 1);
+    EXPECT_EQ(t.m.state.stake, 1);
+    EXPECT_EQ(t.m.state.credit, kFreshCredit - 1);
 
     const QImage image = window.grab().toImage();
     ASSERT_EQ(image.size(), QSize(781, 600));
@@ -40,27 +42,27 @@ TEST(GameWindow, DeliversKeysToTheEngineAndPaintsTheModel) {
 
 TEST(GameWindow, TickWhileAMessageBoxIsOpenIsDropped) {
     TestMachine t;
-    GameWindow window(t.machine);
-    const double before = t.machine.state.blinkCounter;
+    GameWindow window(t.m);
+    const double before = t.m.state.blinkCounter;
     QtPlatform boxes;
     // Runs inside the box's event loop, as the window's timer would.
     QTimer::singleShot(0, [&] {
         window.Tick();
-        EXPECT_EQ(t.machine.state.blinkCounter, before);
+        EXPECT_EQ(t.m.state.blinkCounter, before);
         QApplication::activeModalWidget()->close();
     });
     boxes.ShowMessage("Wait", "Inform", MessageButtons::Ok);
     window.Tick();
-    EXPECT_EQ(t.machine.state.blinkCounter, before + 0.5);
+    EXPECT_EQ(t.m.state.blinkCounter, before + 0.5);
 }
 
 TEST(GameWindow, CloseBoxSavesAndQuits) {
     TestMachine t;
-    GameWindow window(t.machine);
+    GameWindow window(t.m);
     window.show();
     window.close();
-    EXPECT_TRUE(t.machine.ended);
-    EXPECT_TRUE(SaveFileLength(t.machine).has_value());
+    EXPECT_TRUE(t.m.ended);
+    EXPECT_TRUE(SaveFileLength(t.m).has_value());
 }
 
 }  // namespace
