@@ -20,9 +20,10 @@ ensure_packages() {
 GAME_PACKAGES=(g++ cmake ninja-build pkg-config libcli11-dev nlohmann-json3-dev libgmp-dev qt6-base-dev
     fonts-liberation fonts-dejavu-core)
 # What the tests and benchmarks need on top; xvfb-run only recommends xauth,
-# which --no-install-recommends would leave out.
+# which --no-install-recommends would leave out; strace slows the saves of the
+# kill trial.
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth clang libclang-rt-dev desktop-file-utils
-    appstream xdotool imagemagick)
+    appstream xdotool imagemagick strace)
 
 # configure DIR BUILD_TYPE [cmake options...]
 configure() {

@@ -136,6 +136,21 @@ TEST(SaveFolderLock, OneGameAtATimePerFolder) {
         << "a folder that is not there holds no save to protect";
 }
 
+TEST(SaveFolderLock, AReplayOnAFolderInUseStopsWithoutTouchingIt) {
+    TempFolder folder;
+    std::ofstream(folder.path / "time.dll") << "another game's save, thirty bytes or more";
+    std::string refusal;
+    auto held = SaveFolderLock::Take(folder.path, refusal);
+    ASSERT_TRUE(held);
+    ReplayResult r = RunScript("answer yes\nstart\nkey ESC\n", folder.path);
+    EXPECT_EQ(r.code, 3);
+    EXPECT_NE(r.errors.find("line 2: Another Quibo is already playing from the save folder"),
+              std::string::npos)
+        << r.errors;
+    EXPECT_TRUE(r.lines.empty()) << "not even the resume question";
+    EXPECT_EQ(FileBytes(folder.path / "time.dll"), "another game's save, thirty bytes or more");
+}
+
 TEST(StartUp, AHugeFileInTheSavesPlaceIsNotReadWhole) {
     TempFolder folder;
     {

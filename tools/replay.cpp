@@ -16,6 +16,7 @@
 #include "control/key_codes.h"
 #include "control/key_handler.h"
 #include "control/operator_dialog.h"
+#include "storage/save_folder_lock.h"
 #include "storage/start_up.h"
 #include "tools/dump.h"
 #include "tools/scripted_platform.h"
@@ -159,6 +160,9 @@ private:
     void Start(const Words& w) {
         ExpectArgs(w, 0, 0);
         if (machine_) throw ScriptStop("start may come only once");
+        std::string refusal;
+        folderLock_ = SaveFolderLock::Take(saveFolder_, refusal);
+        if (!folderLock_) throw ScriptStop(refusal);
         machine_.emplace();
         machine_->platform = &platform_;
         machine_->saveFolder = saveFolder_;
@@ -220,6 +224,8 @@ private:
     std::ostream& out_;
     ScriptedPlatform platform_;
     std::filesystem::path saveFolder_;
+    // Held from the start to the end of the replay, as the game holds it.
+    std::optional<SaveFolderLock> folderLock_;
     std::optional<Machine> machine_;
 };
 
