@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
     double scale = 1;
     cli.add_option("SCRIPT", scriptPath, "Replay script")->required()->check(CLI::ExistingFile);
     cli.add_option("OUT", outPath, "PNG to write")->required();
-    cli.add_option("--scale", scale, "Size of the picture, 1 for 781 x 600")
+    cli.add_option("--scale", scale, "Size of the picture, 1 for 790 x 600")
         ->check(CLI::Range(0.25, 8.0));
     CLI11_PARSE(cli, argc, argv);
 
@@ -41,11 +41,11 @@ int main(int argc, char** argv) {
         dialog.Follow();
         image = dialog.grab().toImage();
     } else {
-        image = QImage(QSize(quibo::kScreenPixelsWide, quibo::kScreenPixelsHigh) * scale,
+        image = QImage(QSize(quibo::kCanvasPixelsWide, quibo::kCanvasPixelsHigh) * scale,
                        QImage::Format_RGB32);
         QPainter painter(&image);
         quibo::PaintScreen(painter, machine->screen, quibo::FitScreen(image.size()),
-                           QRectF(0, 0, quibo::kScreenPixelsWide, quibo::kScreenPixelsHigh), 1);
+                           QRectF(0, 0, quibo::kCanvasPixelsWide, quibo::kCanvasPixelsHigh), 1);
     }
     if (!image.save(QString::fromStdString(outPath))) {
         std::cerr << "cannot write " << outPath << '\n';

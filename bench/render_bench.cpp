@@ -36,16 +36,16 @@ void Paint(QImage& image, const Screen& screen, const QRectF& area) {
 void BM_FullFrame(benchmark::State& state) {
     const double scale = state.range(0) / 10.0;
     const Screen screen = DealtTable();
-    QImage image(QSize(kScreenPixelsWide * scale, kScreenPixelsHigh * scale), QImage::Format_RGB32);
+    QImage image(QSize(kCanvasPixelsWide * scale, kCanvasPixelsHigh * scale), QImage::Format_RGB32);
     for (auto _ : state)
-        Paint(image, screen, QRectF(0, 0, kScreenPixelsWide, kScreenPixelsHigh));
+        Paint(image, screen, QRectF(0, 0, kCanvasPixelsWide, kCanvasPixelsHigh));
 }
 BENCHMARK(BM_FullFrame)->Arg(10)->Arg(25)->Unit(benchmark::kMillisecond);
 
 void BM_SlideTickRepaint(benchmark::State& state) {
     const double scale = state.range(0) / 10.0;
     Screen screen = DealtTable();
-    QImage image(QSize(kScreenPixelsWide * scale, kScreenPixelsHigh * scale), QImage::Format_RGB32);
+    QImage image(QSize(kCanvasPixelsWide * scale, kCanvasPixelsHigh * scale), QImage::Format_RGB32);
     ScreenDamage damage;
     damage.Collect(screen);
     int step = 0;

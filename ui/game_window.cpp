@@ -24,7 +24,7 @@ GameWindow::GameWindow(Machine& machine)
       paintedRevision_(machine.screen.revision),
       dialog_(machine, [this] { FollowModel(); }) {
     setWindowTitle("Q u i b o");
-    resize(kScreenPixelsWide, kScreenPixelsHigh);
+    resize(kCanvasPixelsWide, kCanvasPixelsHigh);
     damage_.Collect(machine.screen);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);

@@ -11,6 +11,8 @@ namespace quibo {
 namespace {
 
 constexpr double kUnitsWide = 11230;
+// The fifth card's right edge, 9250 + 2100 units.
+static_assert(kCanvasPixelsWide >= 11350 * kScreenPixelsWide / kUnitsWide);
 constexpr double kUnitsHigh = 9000;
 constexpr int kMain = static_cast<int>(Window::Main);
 // The prompt lines name their keys in English words, longer than the
@@ -128,9 +130,9 @@ void PaintPicture(QPainter& painter, art::Picture picture, const QRectF& box, co
 
 ScreenFit FitScreen(QSizeF widget) {
     double scale =
-        std::min(widget.width() / kScreenPixelsWide, widget.height() / kScreenPixelsHigh);
-    return {scale, QPointF((widget.width() - kScreenPixelsWide * scale) / 2,
-                           (widget.height() - kScreenPixelsHigh * scale) / 2)};
+        std::min(widget.width() / kCanvasPixelsWide, widget.height() / kCanvasPixelsHigh);
+    return {scale, QPointF((widget.width() - kCanvasPixelsWide * scale) / 2,
+                           (widget.height() - kCanvasPixelsHigh * scale) / 2)};
 }
 
 QRectF DrawnRect(Elem id, const Element& e) {
@@ -152,7 +154,7 @@ void PaintScreen(QPainter& painter, const Screen& screen, const ScreenFit& fit, 
     painter.save();
     painter.translate(fit.origin);
     painter.scale(fit.scale, fit.scale);
-    QRectF area = dirty & QRectF(0, 0, kScreenPixelsWide, kScreenPixelsHigh);
+    QRectF area = dirty & QRectF(0, 0, kCanvasPixelsWide, kCanvasPixelsHigh);
     painter.setClipRect(area);
     painter.fillRect(area, Qt::black);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
@@ -174,7 +176,7 @@ QRegion ScreenDamage::Collect(const Screen& screen) {
     const auto& order = screen.stacking[kMain];
     bool first = drawn_.empty();
     drawn_.resize(kElementCount);
-    QRegion damage = first ? QRegion(0, 0, kScreenPixelsWide, kScreenPixelsHigh) : QRegion();
+    QRegion damage = first ? QRegion(0, 0, kCanvasPixelsWide, kCanvasPixelsHigh) : QRegion();
     for (int place = 0; place < static_cast<int>(order.size()); ++place) {
         Elem id = order[place];
         const Element& e = At(screen, id);

@@ -15,11 +15,16 @@
 
 namespace quibo {
 
+// The design's client area: 11230 x 9000 layout units at 1x.
 inline constexpr int kScreenPixelsWide = 781;
 inline constexpr int kScreenPixelsHigh = 600;
+// What is drawn: the client area widened to take in the fifth card, which
+// ends 120 layout units past its right edge; black beyond the design's area.
+inline constexpr int kCanvasPixelsWide = 790;
+inline constexpr int kCanvasPixelsHigh = kScreenPixelsHigh;
 
-// The client area scaled into a widget of this size: the largest rectangle of
-// the screen's shape, centred; the rest of the widget stays black.
+// The canvas scaled into a widget of this size: the largest rectangle of
+// its shape, centred; the rest of the widget stays black.
 struct ScreenFit {
     double scale;
     QPointF origin;

@@ -34,7 +34,7 @@ TEST(GameWindow, DeliversKeysToTheEngineAndPaintsTheModel) {
     EXPECT_EQ(t.m.state.credit, kFreshCredit - 1);
 
     const QImage image = window.grab().toImage();
-    ASSERT_EQ(image.size(), QSize(781, 600));
+    ASSERT_EQ(image.size(), QSize(kCanvasPixelsWide, kCanvasPixelsHigh));
     // The bottom pay-table row, " 7 BETTER", and the empty band below the table.
     EXPECT_TRUE(AnyNonBlack(image, QRect(45, 232, 100, 17)));
     EXPECT_FALSE(AnyNonBlack(image, QRect(45, 262, 100, 17)));

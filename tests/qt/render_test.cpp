@@ -12,10 +12,10 @@ namespace quibo {
 namespace {
 
 QImage Render(const Screen& screen, double scale = 1) {
-    QImage image(QSize(kScreenPixelsWide, kScreenPixelsHigh) * scale, QImage::Format_RGB32);
+    QImage image(QSize(kCanvasPixelsWide, kCanvasPixelsHigh) * scale, QImage::Format_RGB32);
     QPainter painter(&image);
     PaintScreen(painter, screen, FitScreen(image.size()),
-                QRectF(0, 0, kScreenPixelsWide, kScreenPixelsHigh), 1);
+                QRectF(0, 0, kCanvasPixelsWide, kCanvasPixelsHigh), 1);
     return image;
 }
 
@@ -103,6 +103,24 @@ QRect Painted(const QImage& image) {
     return box;
 }
 
+// The fifth card ends 120 units past the design's client area: the canvas
+// takes it in whole, its right border included, at any scale.
+TEST(Render, TheFifthCardIsDrawnWhole) {
+    Screen screen = Only({CardElem(30)});
+    SetLeft(screen, CardElem(30), 9250);
+    for (double scale : {1.0, 2.5}) {
+        QImage frame = Render(screen, scale);
+        const int rightEdge = static_cast<int>(11350.0 * kScreenPixelsWide / 11230 * scale);
+        const int middle = static_cast<int>((4350 + 1000) * kScreenPixelsHigh / 9000.0 * scale);
+        QRect border(rightEdge - static_cast<int>(2 * scale), middle - 20, 2, 40);
+        bool drawn = false;
+        for (int x = border.left(); x <= border.right(); ++x)
+            for (int y = border.top(); y <= border.bottom(); ++y)
+                drawn = drawn || !Black(frame, QPoint(x, y));
+        EXPECT_TRUE(drawn) << "the right border at " << scale << "x";
+    }
+}
+
 TEST(Render, TwiceTheSizePutsEveryElementInItsScaledPlace) {
     for (Elem id : {Elem::Shape2, Elem::LabelN, CardElem(30), Elem::BonusText, HoldElem(3)}) {
         Screen screen = Only({id});
@@ -119,13 +137,14 @@ TEST(Render, TwiceTheSizePutsEveryElementInItsScaledPlace) {
 TEST(ScreenDamage, OnlyWhatChangedIsRepainted) {
     Screen screen = CreateScreen();
     ScreenDamage damage;
-    EXPECT_EQ(damage.Collect(screen).boundingRect(), QRect(0, 0, 781, 600));
+    EXPECT_EQ(damage.Collect(screen).boundingRect(),
+              QRect(0, 0, kCanvasPixelsWide, kCanvasPixelsHigh));
     EXPECT_TRUE(damage.Collect(screen).isEmpty()) << "nothing changed";
     SetCaption(screen, Elem::LabelM, "1234");
     QRect repainted = damage.Collect(screen).boundingRect();
     QRectF meter = DrawnRect(Elem::LabelM, At(screen, Elem::LabelM));
     EXPECT_TRUE(repainted.contains(meter.toAlignedRect()));
-    EXPECT_LT(repainted.width() * repainted.height(), 781 * 600 / 20);
+    EXPECT_LT(repainted.width() * repainted.height(), kCanvasPixelsWide * kCanvasPixelsHigh / 20);
     SetVisible(screen, Elem::Text1, true);  // never drawn: no damage
     SetInterval(screen, 20);
     EXPECT_TRUE(damage.Collect(screen).isEmpty());
