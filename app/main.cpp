@@ -56,6 +56,8 @@ int main(int argc, char** argv) {
     cli.add_option("--save-dir", saveDir,
                    "Folder that holds the save file (default: the program's folder, or "
                    "$XDG_DATA_HOME/quibo when that is not writable)");
+    bool fullscreen = false;
+    cli.add_flag("--fullscreen", fullscreen, "Start fullscreen (F11 switches)");
     cli.set_version_flag("--version", "quibo " QUIBO_VERSION);
     CLI11_PARSE(cli, argc, argv);
 
@@ -80,7 +82,7 @@ int main(int argc, char** argv) {
 
     quibo::GameWindow window(machine);
     window.setWindowIcon(WindowIcon());
-    window.show();
+    window.ShowAsRemembered(fullscreen);
     window.StartTicking();
     return app.exec();
 }

@@ -7,7 +7,7 @@ namespace quibo {
 
 Money BonusForStake(Money stake) {
     Money bonus = 0;
-    if (stake >= 15) bonus = 15 * (stake - 15) + 225;
+    if (stake >= kBonusLeastStake) bonus = 15 * (stake - kBonusLeastStake) + 225;
     if (stake >= 100) bonus = 20 * (stake - 100) + 1500;
     return bonus;
 }

@@ -5,6 +5,9 @@
 
 namespace quibo {
 
+// The least stake that plays for an 888 bonus.
+inline constexpr Money kBonusLeastStake = 15;
+
 // The 888 bonus a stake plays for: nothing below 15, then 15 a unit up to 100
 // and 20 a unit above less 500; 2500 at the top stake.
 Money BonusForStake(Money stake);

@@ -4,10 +4,12 @@
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QResizeEvent>
 
 #include "control/key_handler.h"
 #include "sequencer/tick.h"
 #include "storage/start_up.h"
+#include "ui/player_settings.h"
 #include "ui/qt_keys.h"
 #include "ui/qt_platform.h"
 #include "ui/screen_painter.h"
@@ -22,7 +24,8 @@ constexpr int kMain = static_cast<int>(Window::Main);
 GameWindow::GameWindow(Machine& machine)
     : machine_(machine),
       paintedRevision_(machine.screen.revision),
-      dialog_(machine, [this] { FollowModel(); }) {
+      dialog_(machine, [this] { FollowModel(); }),
+      help_(this) {
     setWindowTitle("Q u i b o");
     resize(kCanvasPixelsWide, kCanvasPixelsHigh);
     damage_.Collect(machine.screen);
@@ -56,9 +59,52 @@ void GameWindow::paintEvent(QPaintEvent* event) {
 }
 
 void GameWindow::keyPressEvent(QKeyEvent* event) {
+    if (CabinetKey(*event)) return;
     // Auto-repeat included: a held key presses again, as the machine expects.
     OnKeyDown(machine_, KeyCodeOf(event->key(), event->modifiers(), event->nativeScanCode()));
     FollowModel();
+}
+
+bool GameWindow::CabinetKey(const QKeyEvent& event) {
+    // Any key closes the help page, and goes no further.
+    if (help_.isVisible()) {
+        help_.hide();
+        return true;
+    }
+    if (event.key() == Qt::Key_F1) {
+        help_.show();
+        help_.raise();
+        return true;
+    }
+    if (event.key() == Qt::Key_F11) {
+        ToggleFullscreen();
+        return true;
+    }
+    return false;
+}
+
+void GameWindow::ToggleFullscreen() {
+    setWindowState(windowState() ^ Qt::WindowFullScreen);
+}
+
+void GameWindow::ShowAsRemembered(bool fullscreen) {
+    const PlayerSettings settings = LoadPlayerSettings();
+    if (!settings.windowGeometry.isEmpty()) restoreGeometry(settings.windowGeometry);
+    if (fullscreen || settings.fullscreen)
+        showFullScreen();
+    else
+        show();
+}
+
+void GameWindow::resizeEvent(QResizeEvent*) {
+    // The help page covers the canvas, wherever the bars leave it.
+    const ScreenFit fit = FitScreen(size());
+    help_.setGeometry(QRectF(fit.origin, QSizeF(kCanvasPixelsWide, kCanvasPixelsHigh) * fit.scale)
+                          .toAlignedRect());
+}
+
+GameWindow::~GameWindow() {
+    SavePlayerSettings({saveGeometry(), isFullScreen()});
 }
 
 void GameWindow::closeEvent(QCloseEvent* event) {

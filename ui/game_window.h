@@ -9,6 +9,7 @@
 
 #include "core/machine.h"
 #include "ui/code_dialog.h"
+#include "ui/help_page.h"
 #include "ui/screen_painter.h"
 
 namespace quibo {
@@ -16,9 +17,15 @@ namespace quibo {
 class GameWindow : public QWidget {
 public:
     explicit GameWindow(Machine& machine);
+    // Remembers the window's place, size and fullscreen for the next run,
+    // however the program ends.
+    ~GameWindow() override;
 
     // Starts the tick at the model's interval, unless the program has already ended.
     void StartTicking();
+    // Shows the window at its remembered place and size, fullscreen if it was
+    // left so or if `fullscreen` asks for it.
+    void ShowAsRemembered(bool fullscreen);
     // One beat of the timer.
     void Tick();
 
@@ -26,16 +33,21 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // Brings both windows and the timer up to date with what the engine just did.
     void FollowModel();
+    // The keys the window keeps for itself (F1, F11); true when it took the key.
+    bool CabinetKey(const QKeyEvent& event);
+    void ToggleFullscreen();
 
     Machine& machine_;
     QTimer timer_;
     std::uint64_t paintedRevision_;
     ScreenDamage damage_;
     CodeDialog dialog_;
+    HelpPage help_;
 };
 
 }  // namespace quibo

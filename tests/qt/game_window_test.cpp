@@ -4,11 +4,15 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QKeyEvent>
+#include <QProcess>
 #include <QTimer>
 
 #include "storage/save_file.h"
 #include "test_machine.h"
+#include "ui/help_page.h"
 #include "ui/qt_platform.h"
 
 namespace quibo {
@@ -54,6 +58,43 @@ TEST(GameWindow, TickWhileAMessageBoxIsOpenIsDropped) {
     boxes.ShowMessage("Wait", "Inform", MessageButtons::Ok);
     window.Tick();
     EXPECT_EQ(t.m.state.blinkCounter, before + 0.5);
+}
+
+// F1 shows the help page over the screen; the next key, whatever it is, only
+// closes it. The machine sees neither.
+TEST(GameWindow, TheHelpPageTakesItsKeysForItself) {
+    TestMachine t;
+    GameWindow window(t.m);
+    window.show();
+    auto press = [&](Qt::Key key, const QString& text = {}) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(&window, &event);
+    };
+    press(Qt::Key_F1);
+    auto* help = window.findChild<HelpPage*>();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(t.m.state.keyCount, 0);
+    press(Qt::Key_Space, " ");
+    EXPECT_FALSE(help->isVisible());
+    EXPECT_EQ(t.m.state.keyCount, 0) << "the closing key does not reach the machine";
+    press(Qt::Key_Space, " ");
+    EXPECT_EQ(t.m.state.stake, 1);
+}
+
+// The figures on the page are the analyzer's, as quibo-cli prints them.
+TEST(HelpPage, StatesTheExactReturnOfAnalyze) {
+    const QString page = HelpPageHtml();
+    for (const char* strategy : {"machine", "optimal"}) {
+        QProcess cli;
+        cli.start(QUIBO_CLI, {"analyze", "--strategy", strategy, "--json"});
+        ASSERT_TRUE(cli.waitForFinished(60000));
+        const QJsonObject report = QJsonDocument::fromJson(cli.readAllStandardOutput()).object();
+        const QJsonValue decimal = report["returnToPlayerDecimal"];
+        const QString text =
+            decimal.isString() ? decimal.toString() : QString::number(decimal.toDouble(), 'f', 12);
+        EXPECT_TRUE(page.contains(text)) << strategy << " " << text.toStdString();
+    }
 }
 
 TEST(GameWindow, CloseBoxSavesAndQuits) {

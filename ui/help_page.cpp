@@ -1,0 +1,107 @@
+#include "ui/help_page.h"
+
+#include <QPainter>
+#include <QTextDocument>
+
+#include "core/hand_class.h"
+#include "return_figures.h"
+#include "sequencer/bonus.h"
+#include "sequencer/pools.h"
+
+namespace quibo {
+namespace {
+
+// What makes each row, in the evaluator's own terms; a joker stands for any card.
+constexpr const char* kRowMakers[kPayRowCount + 1] = {
+    "",
+    "a pair of sevens or better (aces count high), or one joker",
+    "two pairs",
+    "three of a kind, or a pair with a joker, or two jokers",
+    "five cards in sequence",
+    "five cards of one suit",
+    "three of a kind and a pair",
+    "four of a kind, or three jokers and any card",
+    "a straight and a flush at once",
+    "four of a kind with a joker, three with two jokers, a pair with three",
+    "four jokers and any card",
+    "five jokers",
+};
+
+QString Row(int row) {
+    return QString("<tr><td>%1</td><td align=right>&times;%2</td><td>%3</td></tr>")
+        .arg(QString(kPayTable[row].name).toUpper())
+        .arg(kPayTable[row].multiplier)
+        .arg(kRowMakers[row]);
+}
+
+}  // namespace
+
+QString HelpPageHtml() {
+    QString rows;
+    for (int row = kPayRowCount; row >= 1; --row)
+        rows += Row(row);
+    return QString(
+               "<h2>How to play</h2>"
+               "<p><b>Space</b> adds a credit to the stake (up to 150; at 150 or with the last "
+               "credit it deals). <b>Enter</b> deals, then draws; after a hand it stakes the "
+               "last stake again. <b>1</b> to <b>5</b> keep or release a card: the machine "
+               "suggests what to keep. <b>Backspace</b> takes a win into the credit; press it "
+               "again to count faster. <b>Esc</b> saves the credit and quits. <b>F1</b> shows "
+               "this page; any key or click closes it. <b>F11</b> switches fullscreen. "
+               "<b>F10</b> is the operator's credit dialog.</p>"
+               "<p><b>The joker.</b> Every position dealt or drawn turns into a joker 1 time in "
+               "39. A joker stands for any card.</p>"
+               "<table cellspacing=2>%1</table>"
+               "<p><b>Double-up.</b> After a win, <b>1</b> gambles half of it (the other half "
+               "goes to the credit), <b>3</b> all of it, <b>5</b> twice it (the extra comes from "
+               "the credit). Then guess the next card: <b>Enter</b> for Small, ace to 7, "
+               "<b>Space</b> for Big, 7 to king; a 7 wins both. A right guess doubles the "
+               "amount at risk. The row of cards shows the last ones drawn.</p>"
+               "<p><b>The N pool</b> grows by %2 with every right guess; when the amount at "
+               "risk reaches %3 it is paid out. <b>The W pool</b> takes a tenth of every lost "
+               "guess and pays out when it holds %4 or more.</p>"
+               "<p><b>The 888 bonus.</b> A full house of three 8s, with no joker, staked %5 or "
+               "more, pays a bonus on top: %6 at a stake of %5, %7 at 100 and %8 at 150.</p>"
+               "<p><b>Return.</b> Per credit staked, the pay table returns %9 with the "
+               "machine's suggested holds and %10 with the best holds of every hand.</p>")
+        .arg(rows)
+        .arg(kNPoolPerWonGuess)
+        .arg(kNPoolAwardStake)
+        .arg(kWPoolAward)
+        .arg(kBonusLeastStake)
+        .arg(BonusForStake(kBonusLeastStake))
+        .arg(BonusForStake(100))
+        .arg(BonusForStake(150))
+        .arg(kMachineReturnDecimal)
+        .arg(kBestReturnDecimal);
+}
+
+HelpPage::HelpPage(QWidget* parent) : QWidget(parent) {
+    setAccessibleName("Help");
+    hide();
+}
+
+void HelpPage::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(0, 0, 40));
+    QTextDocument page;
+    page.setDefaultStyleSheet("p, td { color: #FFFFFF; } h2, b { color: #FFFF00; }");
+    // Laid out at the design's 790 pixels and scaled with the window.
+    constexpr double kPageWidth = 790;
+    const double scale = width() / kPageWidth;
+    QFont font("DejaVu Sans");
+    font.setPixelSize(12);
+    page.setDefaultFont(font);
+    page.setHtml(HelpPageHtml());
+    page.setTextWidth(kPageWidth - 40);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.scale(scale, scale);
+    painter.translate(20, 10);
+    page.drawContents(&painter);
+}
+
+void HelpPage::mousePressEvent(QMouseEvent*) {
+    hide();
+}
+
+}  // namespace quibo
