@@ -36,8 +36,10 @@ void GameWindow::Tick() {
     // A message box runs its own event loop while the engine waits for the
     // answer; a tick from that loop would run the engine inside itself.
     if (QtPlatform::MessageOpen()) return;
-    OnTick(machine_);
-    FollowModel();
+    sound_.Follow(machine_, [this] {
+        OnTick(machine_);
+        FollowModel();
+    });
 }
 
 void GameWindow::StartTicking() {
@@ -56,9 +58,17 @@ void GameWindow::paintEvent(QPaintEvent* event) {
 }
 
 void GameWindow::keyPressEvent(QKeyEvent* event) {
+    // M is the window's own key, for the sound: the machine never sees it.
+    if (event->key() == Qt::Key_M) {
+        if (!event->isAutoRepeat()) sound_.ToggleMute();
+        return;
+    }
     // Auto-repeat included: a held key presses again, as the machine expects.
-    OnKeyDown(machine_, KeyCodeOf(event->key(), event->modifiers(), event->nativeScanCode()));
-    FollowModel();
+    const int code = KeyCodeOf(event->key(), event->modifiers(), event->nativeScanCode());
+    sound_.Follow(machine_, [this, code] {
+        OnKeyDown(machine_, code);
+        FollowModel();
+    });
 }
 
 void GameWindow::closeEvent(QCloseEvent* event) {

@@ -10,6 +10,7 @@
 #include "core/machine.h"
 #include "ui/code_dialog.h"
 #include "ui/screen_painter.h"
+#include "ui/sound_player.h"
 
 namespace quibo {
 
@@ -36,6 +37,7 @@ private:
     std::uint64_t paintedRevision_;
     ScreenDamage damage_;
     CodeDialog dialog_;
+    SoundPlayer sound_;
 };
 
 }  // namespace quibo
