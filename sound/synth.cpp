@@ -11,27 +11,26 @@ constexpr double kAttackSeconds = 0.004;
 constexpr double kReleaseSeconds = 0.012;
 constexpr double kFullScale = 32767;
 
-// The harmonics of a wave and the weight of each: the first terms of its Fourier series.
+// The first harmonics of a wave and the weight of each, from its Fourier
+// series; sin(n x) by the recurrence sin(n x) = 2 cos(x) sin((n-1) x) - sin((n-2) x).
 double WaveAt(Wave wave, double phase) {
     const double x = 2 * std::numbers::pi * phase;
-    double sum = 0;
-    switch (wave) {
-        case Wave::Sine:
-            return std::sin(x);
-        case Wave::Triangle:
-            for (int n = 1, sign = 1; n <= 7; n += 2, sign = -sign)
-                sum += sign * std::sin(n * x) / (n * n);
-            return sum * 8 / (std::numbers::pi * std::numbers::pi);
-        case Wave::Square:
-            for (int n = 1; n <= 7; n += 2)
-                sum += std::sin(n * x) / n;
-            return sum * 4 / std::numbers::pi;
-        case Wave::Saw:
-            for (int n = 1; n <= 8; ++n)
-                sum += std::sin(n * x) / n;
-            return sum * 2 / std::numbers::pi;
+    const double sine = std::sin(x);
+    if (wave == Wave::Sine) return sine;
+    const double twiceCosine = 2 * std::cos(x);
+    double previous = 0, current = sine, sum = 0;
+    for (int n = 1; n <= 8; ++n) {
+        if (wave == Wave::Saw) sum += current / n;
+        if (wave == Wave::Square && n % 2 == 1) sum += current / n;
+        if (wave == Wave::Triangle && n % 2 == 1)
+            sum += (n % 4 == 1 ? 1.0 : -1.0) * current / (n * n);
+        const double next = twiceCosine * current - previous;
+        previous = current;
+        current = next;
     }
-    return 0;
+    if (wave == Wave::Saw) return sum * 2 / std::numbers::pi;
+    if (wave == Wave::Square) return sum * 4 / std::numbers::pi;
+    return sum * 8 / (std::numbers::pi * std::numbers::pi);
 }
 
 int SampleAt(double seconds) {
@@ -65,15 +64,18 @@ double NoteHertz(int midi) {
 void AddTone(Mix& mix, const Tone& tone) {
     const auto [first, count] = Claim(mix, tone.start, tone.length);
     const double endHertz = tone.endHertz > 0 ? tone.endHertz : tone.hertz;
-    // A glide moves evenly in pitch, not in hertz, as the ear hears it.
-    const double glide = std::log(endHertz / tone.hertz);
+    // A glide moves evenly in pitch, not in hertz, as the ear hears it: by
+    // the same factor every sample.
+    const double glideStep = std::pow(endHertz / tone.hertz, 1.0 / count);
+    double hertz = tone.hertz;
     double phase = 0;
     for (int i = 0; i < count; ++i) {
         const double t = static_cast<double>(i) / kSampleRate;
         mix[first + i] +=
             tone.level * Envelope(t, tone.length, tone.decay) * WaveAt(tone.wave, phase);
-        const double hertz = tone.hertz * std::exp(glide * i / count);
-        phase = std::fmod(phase + hertz / kSampleRate, 1.0);
+        phase += hertz / kSampleRate;
+        phase -= std::floor(phase);
+        hertz *= glideStep;
     }
 }
 
