@@ -1,5 +1,7 @@
 #include "sound/effects.h"
 
+#include <cstddef>
+#include <iterator>
 #include <span>
 
 namespace quibo {
@@ -159,10 +161,18 @@ constexpr Entry kEntries[] = {
     {Effect::GameEnd, "game_end", GameEnd},
 };
 
+// Every effect has its entry, at the place its number gives.
+constexpr bool EntriesInEffectOrder() {
+    if (std::size(kEntries) != kEffects.size()) return false;
+    for (std::size_t k = 0; k < kEffects.size(); ++k)
+        if (kEntries[k].effect != kEffects[k] || static_cast<std::size_t>(kEffects[k]) != k)
+            return false;
+    return true;
+}
+static_assert(EntriesInEffectOrder());
+
 const Entry& EntryOf(Effect effect) {
-    for (const Entry& entry : kEntries)
-        if (entry.effect == effect) return entry;
-    return kEntries[0];  // not reached: every effect has its entry
+    return kEntries[static_cast<std::size_t>(effect)];
 }
 
 }  // namespace

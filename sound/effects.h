@@ -21,6 +21,7 @@ enum class Effect {
     GameEnd,       // the money ran out, or reached the ceiling
 };
 
+// Every effect, in the order of its number (0, 1, ...).
 inline constexpr std::array kEffects = {
     Effect::CardLands,  Effect::HoldToggled, Effect::WinSmall,    Effect::WinBig,
     Effect::Fanfare888, Effect::CountTick,   Effect::DoubleUpWon, Effect::DoubleUpLost,
