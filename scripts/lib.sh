@@ -18,12 +18,12 @@ ensure_packages() {
 
 # What the game needs to build and run.
 GAME_PACKAGES=(g++ cmake ninja-build pkg-config libcli11-dev nlohmann-json3-dev libgmp-dev qt6-base-dev
-    fonts-liberation fonts-dejavu-core)
+    qt6-multimedia-dev fonts-liberation fonts-dejavu-core)
 # What the tests and benchmarks need on top; xvfb-run only recommends xauth,
 # which --no-install-recommends would leave out; strace slows the saves of the
-# kill trial.
+# kill trial; sox reads back the sound files.
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth clang libclang-rt-dev desktop-file-utils
-    appstream xdotool imagemagick strace)
+    appstream xdotool imagemagick strace sox)
 
 # configure DIR BUILD_TYPE [cmake options...]
 configure() {

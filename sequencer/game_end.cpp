@@ -4,10 +4,6 @@
 
 namespace quibo {
 
-namespace {
-constexpr long long kCreditCeiling = 1500000;
-}  // namespace
-
 // The money on the table counts: a stake of 1 with no credit plays on.
 void CheckGameEnd(Machine& m) {
     const GameState& s = m.state;

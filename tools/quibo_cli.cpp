@@ -9,6 +9,7 @@
 #include <optional>
 #include <thread>
 
+#include "sound/effect_files.h"
 #include "storage/program_folder.h"
 #include "tools/analyze/analyze.h"
 #include "tools/eval.h"
@@ -119,6 +120,10 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(1, 256));
     analyze->add_flag("--json", json, "Print the report as JSON");
 
+    std::string soundDir;
+    CLI::App* sounds = app.add_subcommand("sounds", "Write every sound effect as DIR/<name>.wav");
+    sounds->add_option("DIR", soundDir, "Folder for the files (made when missing)")->required();
+
     // Every usage error exits 2, as the other errors of the command line do.
     try {
         app.parse(argc, argv);
@@ -127,6 +132,7 @@ int main(int argc, char** argv) {
     }
 
     if (*simulate) return RunSimulate(sim, json);
+    if (*sounds) return quibo::WriteEffectFiles(soundDir, std::cout, std::cerr);
     if (*analyze) return RunAnalyze(analysis, json);
 
     if (*eval) {

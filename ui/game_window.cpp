@@ -39,8 +39,10 @@ void GameWindow::Tick() {
     // A message box runs its own event loop while the engine waits for the
     // answer; a tick from that loop would run the engine inside itself.
     if (QtPlatform::MessageOpen()) return;
-    OnTick(machine_);
-    FollowModel();
+    sound_.Follow(machine_, [this] {
+        OnTick(machine_);
+        FollowModel();
+    });
 }
 
 void GameWindow::StartTicking() {
@@ -61,8 +63,11 @@ void GameWindow::paintEvent(QPaintEvent* event) {
 void GameWindow::keyPressEvent(QKeyEvent* event) {
     if (CabinetKey(*event)) return;
     // Auto-repeat included: a held key presses again, as the machine expects.
-    OnKeyDown(machine_, KeyCodeOf(event->key(), event->modifiers(), event->nativeScanCode()));
-    FollowModel();
+    const int code = KeyCodeOf(event->key(), event->modifiers(), event->nativeScanCode());
+    sound_.Follow(machine_, [this, code] {
+        OnKeyDown(machine_, code);
+        FollowModel();
+    });
 }
 
 bool GameWindow::CabinetKey(const QKeyEvent& event) {
@@ -78,6 +83,10 @@ bool GameWindow::CabinetKey(const QKeyEvent& event) {
     }
     if (event.key() == Qt::Key_F11) {
         ToggleFullscreen();
+        return true;
+    }
+    if (event.key() == Qt::Key_M) {
+        if (!event.isAutoRepeat()) sound_.ToggleMute();
         return true;
     }
     return false;

@@ -11,6 +11,7 @@
 #include "ui/code_dialog.h"
 #include "ui/help_page.h"
 #include "ui/screen_painter.h"
+#include "ui/sound_player.h"
 
 namespace quibo {
 
@@ -38,7 +39,7 @@ protected:
 private:
     // Brings both windows and the timer up to date with what the engine just did.
     void FollowModel();
-    // The keys the window keeps for itself (F1, F11); true when it took the key.
+    // The keys the window keeps for itself (F1, F11, M); true when it took the key.
     bool CabinetKey(const QKeyEvent& event);
     void ToggleFullscreen();
 
@@ -48,6 +49,7 @@ private:
     ScreenDamage damage_;
     CodeDialog dialog_;
     HelpPage help_;
+    SoundPlayer sound_;
 };
 
 }  // namespace quibo

@@ -3,8 +3,13 @@
 #include <QSettings>
 
 namespace quibo {
+namespace {
+constexpr char kOrganisation[] = "quibo";
+constexpr char kApplication[] = "player";
+}  // namespace
+
 PlayerSettings LoadPlayerSettings() {
-    QSettings store("quibo", "player");
+    QSettings store(kOrganisation, kApplication);
     PlayerSettings settings;
     settings.windowGeometry = store.value("window/geometry").toByteArray();
     settings.fullscreen = store.value("window/fullscreen", false).toBool();
@@ -12,9 +17,17 @@ PlayerSettings LoadPlayerSettings() {
 }
 
 void SavePlayerSettings(const PlayerSettings& settings) {
-    QSettings store("quibo", "player");
+    QSettings store(kOrganisation, kApplication);
     store.setValue("window/geometry", settings.windowGeometry);
     store.setValue("window/fullscreen", settings.fullscreen);
+}
+
+bool LoadSoundMuted() {
+    return QSettings(kOrganisation, kApplication).value("sound/muted", false).toBool();
+}
+
+void SaveSoundMuted(bool muted) {
+    QSettings(kOrganisation, kApplication).setValue("sound/muted", muted);
 }
 
 }  // namespace quibo

@@ -14,4 +14,7 @@ struct PlayerSettings {
 PlayerSettings LoadPlayerSettings();
 void SavePlayerSettings(const PlayerSettings& settings);
 
+bool LoadSoundMuted();
+void SaveSoundMuted(bool muted);
+
 }  // namespace quibo

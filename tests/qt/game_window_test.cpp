@@ -8,12 +8,15 @@
 #include <QJsonObject>
 #include <QKeyEvent>
 #include <QProcess>
+#include <QStringList>
 #include <QTimer>
 
 #include "storage/save_file.h"
 #include "test_machine.h"
 #include "ui/help_page.h"
+#include "ui/player_settings.h"
 #include "ui/qt_platform.h"
+#include "ui/sound_player.h"
 
 namespace quibo {
 namespace {
@@ -104,6 +107,58 @@ TEST(GameWindow, CloseBoxSavesAndQuits) {
     window.close();
     EXPECT_TRUE(t.m.ended);
     EXPECT_TRUE(SaveFileLength(t.m).has_value());
+}
+
+void SendKey(GameWindow& window, Qt::Key key, const QString& text, bool autoRepeat = false) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text, autoRepeat);
+    QCoreApplication::sendEvent(&window, &press);
+}
+
+bool MutedSetting() {
+    return LoadSoundMuted();
+}
+
+TEST(GameWindow, MTogglesTheKeptMuteAndNeverReachesTheMachine) {
+    TestMachine t;
+    GameWindow window(t.m);
+    const Whole presses = t.s().keyCount;
+    ASSERT_FALSE(MutedSetting());
+    SendKey(window, Qt::Key_M, "m");
+    EXPECT_TRUE(MutedSetting());
+    EXPECT_TRUE(SoundPlayer().Muted()) << "the next start begins muted";
+    SendKey(window, Qt::Key_M, "m", true);
+    EXPECT_TRUE(MutedSetting()) << "holding M down toggles once";
+    SendKey(window, Qt::Key_M, "M");
+    EXPECT_FALSE(MutedSetting());
+    EXPECT_EQ(t.s().keyCount, presses) << "the key handler saw M";
+    SendKey(window, Qt::Key_Space, " ");
+    EXPECT_EQ(t.s().keyCount, presses + 1);
+}
+
+// Where there is no sound device (as here, offscreen) the game is silent;
+// where there is one, it plays. Neither says anything while a hand is played.
+QStringList said;
+
+TEST(GameWindow, AHandWithItsSoundsPrintsNothing) {
+    TestMachine t;
+    GameWindow window(t.m);  // looks for the sound device, once
+    said.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& text) { said << text; });
+    auto ticks = [&](int count) {
+        for (int i = 0; i < count; ++i)
+            window.Tick();
+    };
+    SendKey(window, Qt::Key_Space, " ");
+    SendKey(window, Qt::Key_Return, "\r");
+    ticks(40);
+    EXPECT_EQ(t.s().handPhase, 1) << "five cards landed";
+    SendKey(window, Qt::Key_Return, "\r");
+    ticks(100);
+    SendKey(window, Qt::Key_Backspace, "");
+    ticks(200);
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(said.isEmpty()) << said.join('\n').toStdString();
 }
 
 }  // namespace

@@ -1,13 +1,15 @@
 // Widgets and message boxes need an application object before any case runs.
-// The player's settings go to a test folder of Qt's, not the player's own.
+// The player's Qt settings go to a scratch folder, never the tester's own.
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QStandardPaths>
+#include <QSettings>
+#include <QTemporaryDir>
 
 int main(int argc, char** argv) {
-    QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
+    QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
