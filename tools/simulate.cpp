@@ -33,6 +33,8 @@ public:
         : options_(options), platform_(sink_) {
         platform_.rng = SplitMix64{seed};
         m_.platform = &platform_;
+        // No save folder: nothing to resume, and no file read or written
+        // wherever the simulation runs.
         RunStartUp(m_);
     }
 
