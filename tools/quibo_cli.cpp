@@ -85,7 +85,8 @@ int main(int argc, char** argv) {
     bool json = false;
     CLI::App* simulate =
         app.add_subcommand("simulate", "Play many hands headless and report the return");
-    simulate->add_option("--hands", sim.hands, "Hands to play")->check(CLI::PositiveNumber);
+    simulate->add_option("--hands", sim.hands, "Hands to play")
+        ->check(CLI::Range(std::uint64_t{1}, quibo::kMostSimulatedHands));
     simulate->add_option("--seed", sim.seed, "Seed of the random source (same seed, same result)");
     simulate->add_option("--stake", sim.stake, "Units staked a hand")->check(CLI::Range(1, 150));
     simulate->add_option("--policy", sim.hold, "Holds: the machine's suggestion, or none")

@@ -1,5 +1,6 @@
 #include "tools/simulate.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdio>
@@ -22,6 +23,10 @@ namespace quibo {
 namespace {
 
 constexpr std::uint64_t kBlockHands = 10000;
+// Blocks are played in rounds of this many a thread and merged after each
+// round: the totals waiting to be merged stay few however many hands are
+// played, and a thread that finishes early seldom waits long for the others.
+constexpr std::uint64_t kRoundBlocksPerThread = 64;
 // The credit is kept in this band between hands, far from both endings.
 constexpr Whole kCreditFloor = 100000;
 constexpr Whole kCreditTop = 1000000;
@@ -165,30 +170,39 @@ void SimulateTotals::Add(const SimulateTotals& other) {
 
 SimulateTotals Simulate(const SimulateOptions& options,
                         const std::function<void(std::uint64_t)>& progress) {
-    std::uint64_t blocks = (options.hands + kBlockHands - 1) / kBlockHands;
-    std::vector<SimulateTotals> results(blocks);
-    std::atomic<std::uint64_t> nextBlock{0}, handsDone{0};
-    auto work = [&](int) {
-        try {
-            for (std::uint64_t b; (b = nextBlock++) < blocks;) {
-                Player player(options, BlockSeed(options.seed, b));
-                std::uint64_t hands = std::min(kBlockHands, options.hands - b * kBlockHands);
-                for (std::uint64_t h = 0; h < hands; ++h)
-                    player.PlayHand(results[b]);
-                handsDone += hands;
-            }
-        } catch (...) {
-            nextBlock = blocks;  // the other threads stop at their next block
-            throw;
-        }
-    };
-    RunInParallel(options.threads, work, [&] {
-        if (progress) progress(handsDone);
-    });
-    // Merged in block order: the same seed gives the same totals on any thread count.
+    const std::uint64_t blocks =
+        options.hands / kBlockHands + (options.hands % kBlockHands == 0 ? 0 : 1);
+    std::vector<SimulateTotals> round(
+        std::min<std::uint64_t>(blocks, kRoundBlocksPerThread * options.threads));
+    std::atomic<std::uint64_t> handsDone{0};
     SimulateTotals totals;
-    for (const SimulateTotals& r : results)
-        totals.Add(r);
+    for (std::uint64_t first = 0; first < blocks; first += round.size()) {
+        std::size_t count = std::min<std::uint64_t>(round.size(), blocks - first);
+        std::fill(round.begin(), round.end(), SimulateTotals{});
+        std::atomic<std::size_t> next{0};
+        auto work = [&](int) {
+            try {
+                for (std::size_t i; (i = next++) < count;) {
+                    std::uint64_t block = first + i;
+                    Player player(options, BlockSeed(options.seed, block));
+                    std::uint64_t hands =
+                        std::min(kBlockHands, options.hands - block * kBlockHands);
+                    for (std::uint64_t h = 0; h < hands; ++h)
+                        player.PlayHand(round[i]);
+                    handsDone += hands;
+                }
+            } catch (...) {
+                next = count;  // the other threads stop at their next block
+                throw;
+            }
+        };
+        RunInParallel(options.threads, work, [&] {
+            if (progress) progress(handsDone);
+        });
+        // Merged in block order: the same seed gives the same totals on any thread count.
+        for (std::size_t i = 0; i < count; ++i)
+            totals.Add(round[i]);
+    }
     return totals;
 }
 

@@ -1,0 +1,37 @@
+// quibo-cli's command line: what it refuses, and that it says so, and what
+// its options take, in words a person can use.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cli_run.h"
+
+namespace quibo::testing {
+namespace {
+
+struct Refusal {
+    std::string args;
+    std::vector<std::string> said;  // each somewhere in the message
+};
+
+TEST(CommandLine, RefusesWithOneShortMessageThatSaysWhatIsAllowed) {
+    const std::string hands = "1 to 1000000000000";
+    const Refusal cases[] = {
+        {"simulate --hands 0", {hands}},
+        {"simulate --hands 1000000000001", {hands}},
+        {"simulate --hands 18446744073709551615", {hands}},
+    };
+    for (const Refusal& c : cases) {
+        CliRun run = RunCli(c.args);
+        EXPECT_EQ(run.code, 2) << c.args;
+        EXPECT_EQ(run.out, "") << c.args;
+        for (const std::string& words : c.said)
+            EXPECT_NE(run.err.find(words), std::string::npos) << c.args << ": " << run.err;
+        EXPECT_LT(run.err.size(), 200u) << c.args << ": " << run.err;
+        EXPECT_EQ(run.err.find("->"), std::string::npos) << c.args << ": " << run.err;
+    }
+}
+
+}  // namespace
+}  // namespace quibo::testing
