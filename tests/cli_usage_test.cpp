@@ -16,11 +16,16 @@ struct Refusal {
 };
 
 TEST(CommandLine, RefusesWithOneShortMessageThatSaysWhatIsAllowed) {
+    TempFolder folder;
+    const std::string dir = "'" + folder.path.string() + "'";
     const std::string hands = "1 to 1000000000000";
     const Refusal cases[] = {
         {"simulate --hands 0", {hands}},
         {"simulate --hands 1000000000001", {hands}},
         {"simulate --hands 18446744073709551615", {hands}},
+        {"replay " + dir, {"cannot read script", "folder"}},
+        {"replay < " + dir, {"cannot read standard input", "folder"}},
+        {"eval < " + dir, {"cannot read standard input", "folder"}},
     };
     for (const Refusal& c : cases) {
         CliRun run = RunCli(c.args);

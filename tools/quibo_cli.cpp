@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -60,6 +61,18 @@ int RunAnalyze(const quibo::analyze::AnalyzeOptions& options, bool json) {
     else
         std::cout << AnalyzeTable(options, result, compared, seconds);
     return 0;
+}
+
+// The exit code of a command that read `in`: a stream that failed to read (a
+// folder in place of a file, a read error) looks as if it had ended, which
+// must not pass for a good run.
+int ExitCodeOfReading(int code, const std::istream& in, const std::string& name,
+                      const std::filesystem::path& path) {
+    if (code != 0 || !in.bad()) return code;
+    std::error_code ignored;
+    std::cerr << "cannot read " << name
+              << (std::filesystem::is_directory(path, ignored) ? ": it is a folder" : "") << '\n';
+    return 2;
 }
 
 }  // namespace
@@ -126,21 +139,26 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& e) {
         return app.exit(e) == 0 ? 0 : 2;
     }
+    // Unsynchronised, standard input reports a failed read as one, as a file does.
+    std::ios::sync_with_stdio(false);
 
     if (*simulate) return RunSimulate(sim, json);
     if (*analyze) return RunAnalyze(analysis, json);
 
     if (*eval) {
-        std::ios::sync_with_stdio(false);
-        return hands.empty() ? quibo::RunEval(std::cin, std::cout, std::cerr)
-                             : quibo::RunEval(hands, std::cout, std::cerr);
+        if (!hands.empty()) return quibo::RunEval(hands, std::cout, std::cerr);
+        return ExitCodeOfReading(quibo::RunEval(std::cin, std::cout, std::cerr), std::cin,
+                                 "standard input", "/dev/stdin");
     }
 
-    if (scriptPath == "-") return quibo::RunReplay(std::cin, std::cout, std::cerr, saveDir);
+    if (scriptPath == "-")
+        return ExitCodeOfReading(quibo::RunReplay(std::cin, std::cout, std::cerr, saveDir),
+                                 std::cin, "standard input", "/dev/stdin");
     std::ifstream script(scriptPath);
     if (!script) {
         std::cerr << "cannot open script " << scriptPath << '\n';
         return 2;
     }
-    return quibo::RunReplay(script, std::cout, std::cerr, saveDir);
+    return ExitCodeOfReading(quibo::RunReplay(script, std::cout, std::cerr, saveDir), script,
+                             "script " + scriptPath, scriptPath);
 }
