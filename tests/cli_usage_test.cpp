@@ -23,6 +23,10 @@ TEST(CommandLine, RefusesWithOneShortMessageThatSaysWhatIsAllowed) {
         {"simulate --hands 0", {hands}},
         {"simulate --hands 1000000000001", {hands}},
         {"simulate --hands 18446744073709551615", {hands}},
+        {"simulate --policy 1", {"{none,suggested}"}},
+        {"simulate --double-up 0", {"{big,never,small}"}},
+        {"analyze --strategy fast", {"{machine,optimal}"}},
+        {"frobnicate", {"unknown command 'frobnicate'", "replay", "eval", "simulate", "analyze"}},
         {"replay " + dir, {"cannot read script", "folder"}},
         {"replay < " + dir, {"cannot read standard input", "folder"}},
         {"eval < " + dir, {"cannot read standard input", "folder"}},
@@ -35,6 +39,23 @@ TEST(CommandLine, RefusesWithOneShortMessageThatSaysWhatIsAllowed) {
             EXPECT_NE(run.err.find(words), std::string::npos) << c.args << ": " << run.err;
         EXPECT_LT(run.err.size(), 200u) << c.args << ": " << run.err;
         EXPECT_EQ(run.err.find("->"), std::string::npos) << c.args << ": " << run.err;
+    }
+}
+
+TEST(CommandLine, HelpShowsTheDefaultsAndTheNamesOfTheChoices) {
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {"simulate --help",
+         {"=100000", "{none,suggested}=suggested", "{big,never,small}=never", "=3",
+          "1000000000000"}},
+        {"analyze --help", {"{machine,optimal}=machine", "--stake INT:INT in [1 - 150]=1"}},
+        {"replay --help", {"SCRIPT TEXT=-"}},
+    };
+    for (const auto& [args, shown] : cases) {
+        CliRun run = RunCli(args);
+        EXPECT_EQ(run.code, 0) << args;
+        for (const std::string& text : shown)
+            EXPECT_NE(run.out.find(text), std::string::npos) << args << ": " << run.out;
+        EXPECT_EQ(run.out.find("->"), std::string::npos) << args << ": " << run.out;
     }
 }
 
