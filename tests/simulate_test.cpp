@@ -59,6 +59,20 @@ TEST(Simulate, TheJsonReportAgreesWithTheTotals) {
     EXPECT_NE(table.find(rtp), std::string::npos) << table;
 }
 
+TEST(Simulate, TheReportNamesTheDoubleUpKeyOnlyWhenTheDoubleUpIsPlayed) {
+    const std::pair<DoubleUpPolicy, bool> cases[] = {
+        {DoubleUpPolicy::Never, false}, {DoubleUpPolicy::Small, true}, {DoubleUpPolicy::Big, true}};
+    for (auto [policy, played] : cases) {
+        SimulateOptions options;
+        options.doubleUp = policy;
+        options.doubleUpKey = 5;
+        const SimulateTotals none;
+        EXPECT_EQ(SimulateJson(options, none, 1.0).contains("doubleUpKey"), played);
+        std::string table = SimulateTable(options, none, 1.0);
+        EXPECT_EQ(table.find("key 5") != std::string::npos, played) << table;
+    }
+}
+
 // What a folder holds: each file's name and bytes.
 std::map<std::string, std::string> Contents(const std::filesystem::path& folder) {
     std::map<std::string, std::string> files;

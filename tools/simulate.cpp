@@ -226,27 +226,29 @@ nlohmann::ordered_json SimulateJson(const SimulateOptions& options, const Simula
                         {"hits", t.classHits[c]},
                         {"frequency", t.hands ? double(t.classHits[c]) / t.hands : 0.0},
                         {"return", t.staked > 0 ? double(t.classPaid[c] / t.staked) : 0.0}});
-    return {{"hands", t.hands},
-            {"seed", options.seed},
-            {"stake", options.stake},
-            {"policy", PolicyName(options.hold)},
-            {"doubleUp", DoubleUpName(options.doubleUp)},
-            {"doubleUpKey", options.doubleUpKey},
-            {"freshDeals", options.freshDeals},
-            {"staked", double(t.staked)},
-            {"paid", double(t.paid)},
-            {"returnToPlayer", report.returnToPlayer},
-            {"confidence95",
-             {report.returnToPlayer - report.confidenceHalfWidth,
-              report.returnToPlayer + report.confidenceHalfWidth}},
-            {"rows", rows},
-            {"bonusPaid", double(t.bonusPaid)},
-            {"nPoolPaid", double(t.nPoolPaid)},
-            {"wPoolPaid", double(t.wPoolPaid)},
-            {"doubleUpsWon", t.doubleUpsWon},
-            {"doubleUpsLost", t.doubleUpsLost},
-            {"seconds", seconds},
-            {"handsPerSecond", seconds > 0 ? t.hands / seconds : 0.0}};
+    nlohmann::ordered_json json = {{"hands", t.hands},
+                                   {"seed", options.seed},
+                                   {"stake", options.stake},
+                                   {"policy", PolicyName(options.hold)},
+                                   {"doubleUp", DoubleUpName(options.doubleUp)},
+                                   {"doubleUpKey", options.doubleUpKey},
+                                   {"freshDeals", options.freshDeals},
+                                   {"staked", double(t.staked)},
+                                   {"paid", double(t.paid)},
+                                   {"returnToPlayer", report.returnToPlayer},
+                                   {"confidence95",
+                                    {report.returnToPlayer - report.confidenceHalfWidth,
+                                     report.returnToPlayer + report.confidenceHalfWidth}},
+                                   {"rows", rows},
+                                   {"bonusPaid", double(t.bonusPaid)},
+                                   {"nPoolPaid", double(t.nPoolPaid)},
+                                   {"wPoolPaid", double(t.wPoolPaid)},
+                                   {"doubleUpsWon", t.doubleUpsWon},
+                                   {"doubleUpsLost", t.doubleUpsLost},
+                                   {"seconds", seconds},
+                                   {"handsPerSecond", seconds > 0 ? t.hands / seconds : 0.0}};
+    if (options.doubleUp == DoubleUpPolicy::Never) json.erase("doubleUpKey");  // never pressed
+    return json;
 }
 
 std::string SimulateTable(const SimulateOptions& options, const SimulateTotals& t, double seconds) {
@@ -257,10 +259,10 @@ std::string SimulateTable(const SimulateOptions& options, const SimulateTotals& 
         std::snprintf(line, sizeof line, format, values...);
         out += line;
     };
-    add("hands %llu, stake %d, holds %s, double-up %s (key %d), seed %llu\n",
-        static_cast<unsigned long long>(t.hands), options.stake, PolicyName(options.hold),
-        DoubleUpName(options.doubleUp), options.doubleUpKey,
-        static_cast<unsigned long long>(options.seed));
+    add("hands %llu, stake %d, holds %s, double-up %s", static_cast<unsigned long long>(t.hands),
+        options.stake, PolicyName(options.hold), DoubleUpName(options.doubleUp));
+    if (options.doubleUp != DoubleUpPolicy::Never) add(" (key %d)", options.doubleUpKey);
+    add(", seed %llu\n", static_cast<unsigned long long>(options.seed));
     add("return to player  %.6f  (95%% confidence %.6f .. %.6f)\n", report.returnToPlayer,
         report.returnToPlayer - report.confidenceHalfWidth,
         report.returnToPlayer + report.confidenceHalfWidth);
