@@ -15,6 +15,9 @@ struct Machine {
     GameState state;
     Screen screen = CreateScreen();
     Platform* platform = nullptr;
+    // Empty: the machine has no save folder (the simulator's machines); it
+    // resumes nothing and reads, writes or deletes no file, least of all in
+    // the folder it happens to run in.
     std::filesystem::path saveFolder;
     // The operator's settings file read before the one in the save folder
     // (none when empty), the access code they give (empty: disabled) and,

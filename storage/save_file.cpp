@@ -52,6 +52,10 @@ void SyncFolder(const std::filesystem::path& folder) {
     ::close(fd);
 }
 
+bool HasSaveFolder(const Machine& m) {
+    return !m.saveFolder.empty();
+}
+
 }  // namespace
 
 std::filesystem::path SaveFilePath(const Machine& m) {
@@ -60,18 +64,21 @@ std::filesystem::path SaveFilePath(const Machine& m) {
 
 std::optional<std::uintmax_t> SaveFileLength(const Machine& m) {
     std::error_code error;
-    if (!std::filesystem::is_regular_file(SaveFilePath(m), error)) return std::nullopt;
+    if (!HasSaveFolder(m) || !std::filesystem::is_regular_file(SaveFilePath(m), error))
+        return std::nullopt;
     std::uintmax_t length = std::filesystem::file_size(SaveFilePath(m), error);
     if (error) return std::nullopt;
     return length;
 }
 
 std::optional<std::string> DeleteSaveFile(const Machine& m) {
+    if (!HasSaveFolder(m)) return std::nullopt;
     if (::unlink(SaveFilePath(m).c_str()) == 0 || errno == ENOENT) return std::nullopt;
     return SystemReason(errno);
 }
 
 std::optional<std::vector<std::string>> ReadSaveFileLines(const Machine& m) {
+    if (!HasSaveFolder(m)) return std::nullopt;
     std::ifstream file(SaveFilePath(m), std::ios::binary);
     if (!file) return std::nullopt;
     std::string bytes(kSaveFileReadLimit, '\0');
@@ -96,6 +103,7 @@ std::optional<std::vector<std::string>> ReadSaveFileLines(const Machine& m) {
 
 std::optional<std::string> WriteSaveFileLines(const Machine& m,
                                               const std::vector<std::string>& lines) {
+    if (!HasSaveFolder(m)) return std::nullopt;  // nothing is kept, by design
     std::string bytes;
     for (const std::string& line : lines)
         bytes += line + "\r\n";

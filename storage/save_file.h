@@ -1,6 +1,7 @@
 // The save file beside the program (or in the folder given with --save-dir):
 // its path, length, raw lines, and writing it without ever losing the last
-// good save.
+// good save. A machine with no save folder has no save file: nothing is
+// found, read, written or deleted, and no failure is told.
 #pragma once
 
 #include <cstddef>

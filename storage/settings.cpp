@@ -96,7 +96,7 @@ AccessCodeSetting LoadAccessCode(const std::filesystem::path& operatorFile,
                                  const std::filesystem::path& saveFolder) {
     if (!operatorFile.empty() && Exists(operatorFile)) return LoadFrom(operatorFile);
     std::filesystem::path playerFile = saveFolder / kSettingsFileName;
-    if (Exists(playerFile)) return LoadFrom(playerFile);
+    if (!saveFolder.empty() && Exists(playerFile)) return LoadFrom(playerFile);
     return {kDefaultAccessCode, ""};
 }
 

@@ -31,7 +31,8 @@ struct AccessCodeSetting {
     std::string problem;  // why the settings were refused, for the operator
 };
 
-// `operatorFile` may be empty: no operator file is looked for.
+// `operatorFile` may be empty: no operator file is looked for; nor is a
+// player's file when `saveFolder` is empty.
 AccessCodeSetting LoadAccessCode(const std::filesystem::path& operatorFile,
                                  const std::filesystem::path& saveFolder);
 

@@ -232,5 +232,36 @@ TEST(AnalyzeCommand, RefusesABadStakeOrStrategy) {
     }
 }
 
+// Each "...Decimal" number beside the exact fraction, as a string, that it approximates.
+void ExpectFractionsWithTheirDecimals(const nlohmann::ordered_json& object, std::size_t pairs) {
+    const std::string suffix = "Decimal";
+    std::size_t found = 0;
+    for (const auto& [key, decimal] : object.items()) {
+        if (key.size() <= suffix.size() || !key.ends_with(suffix)) continue;
+        ++found;
+        const auto& exact = object[key.substr(0, key.size() - suffix.size())];
+        ASSERT_TRUE(exact.is_string()) << key;
+        ASSERT_TRUE(decimal.is_number()) << key << ": " << decimal;
+        EXPECT_DOUBLE_EQ(decimal.get<double>(), mpq_class(exact.get<std::string>()).get_d()) << key;
+    }
+    EXPECT_EQ(found, pairs) << object;
+}
+
+TEST(AnalyzeReport, GivesExactFractionsAsStringsAndTheirDecimalsAsNumbers) {
+    AnalyzeOptions options;
+    options.strategy = Strategy::Optimal;
+    AnalyzeResult optimal, machine;
+    optimal.returnToPlayer = mpq_class(7, 8);
+    machine.returnToPlayer = mpq_class(5, 8);
+    optimal.probability.fill(mpq_class(1, 13));
+    optimal.returnShare.fill(mpq_class(1, 16));
+    optimal.bonusShare = mpq_class(1, 3);
+    const nlohmann::ordered_json report = AnalyzeJson(options, optimal, &machine, 1.0);
+    ExpectFractionsWithTheirDecimals(report, 3);  // the return, the bonus, the gap
+    EXPECT_EQ(report["gapToMachine"], "1/4");
+    for (const auto& row : report["classes"])
+        ExpectFractionsWithTheirDecimals(row, 2);  // probability, return
+}
+
 }  // namespace
 }  // namespace quibo::analyze

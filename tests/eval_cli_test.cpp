@@ -16,17 +16,23 @@ TEST(EvalCommand, PrintsClassAndMarksPerHand) {
 }
 
 TEST(EvalCommand, StopsAtTheFirstBadLineNamingIt) {
-    const std::pair<const char*, const char*> bad[] = {
-        {"AS AS 2C 3D 4H", "twice"},   {"XX 2C 3D 4H 5S", "XX"}, {"2C 3D 4H 5S", "4"},
-        {"2C 3D 4H 5S 6S 7S", "more"}, {"1S 2C 3D 4H 5S", "1S"}, {"", "0"},
+    const std::pair<std::string, std::string> bad[] = {
+        {"AS AS 2C 3D 4H", "twice"},
+        {"XX 2C 3D 4H 5S", "XX"},
+        {"2C 3D 4H 5S", "4"},
+        {"2C 3D 4H 5S 6S 7S", "more"},
+        {"1S 2C 3D 4H 5S", "1S"},
+        {"", "0"},
+        {std::string(1 << 20, 'Q') + "S 2C 3D 4H 5S", "QQQ…"},
     };
-    for (auto [hand, reason] : bad) {
+    for (const auto& [hand, reason] : bad) {
         std::istringstream in(std::string("Jk Jk 4S 4C 4D\n") + hand + "\n2S 3C 4D 5H 7S\n");
         std::ostringstream out, err;
         EXPECT_EQ(RunEval(in, out, err), 2) << hand;
         EXPECT_EQ(out.str(), "9 11111\n") << hand;
-        EXPECT_NE(err.str().find("line 2:"), std::string::npos) << err.str();
-        EXPECT_NE(err.str().find(reason), std::string::npos) << err.str();
+        EXPECT_NE(err.str().find("line 2:"), std::string::npos) << err.str().substr(0, 200);
+        EXPECT_NE(err.str().find(reason), std::string::npos) << err.str().substr(0, 200);
+        EXPECT_LT(err.str().size(), 200u) << "a message for a person";
     }
 }
 

@@ -57,7 +57,7 @@ ReplayResult Replay(const std::string& script) {
 
 struct ErrorCase {
     const char* name;
-    const char* script;
+    std::string script;
     int code;
     const char* lineMention;
 };
@@ -78,11 +78,15 @@ TEST(ReplayErrors, NameTheLineAndExitWithItsCode) {
         {"dialog-type two words", "start\ndialog-type 47 29\n", 2, "line 2:"},
         {"start with argument", "start now\n", 2, "line 1:"},
         {"seed too large", "rng 18446744073709551616\n", 2, "line 1:"},
+        {"a megabyte command", std::string(1 << 20, 'x') + "\n", 2, "line 1:"},
+        {"a megabyte key", "start\nkey " + std::string(1 << 20, '9') + "\n", 2, "line 2:"},
     };
     for (const ErrorCase& c : cases) {
         ReplayResult r = Replay(c.script);
         EXPECT_EQ(r.code, c.code) << c.name;
-        EXPECT_NE(r.errors.find(c.lineMention), std::string::npos) << c.name << ": " << r.errors;
+        EXPECT_NE(r.errors.find(c.lineMention), std::string::npos)
+            << c.name << ": " << r.errors.substr(0, 200);
+        EXPECT_LT(r.errors.size(), 200u) << c.name << ": a message for a person";
     }
 }
 

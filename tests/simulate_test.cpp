@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
+#include "cli_run.h"
+
 namespace quibo {
 namespace {
 
@@ -53,6 +57,40 @@ TEST(Simulate, TheJsonReportAgreesWithTheTotals) {
     char rtp[32];
     std::snprintf(rtp, sizeof rtp, "%.6f", report["returnToPlayer"].get<double>());
     EXPECT_NE(table.find(rtp), std::string::npos) << table;
+}
+
+TEST(Simulate, TheReportNamesTheDoubleUpKeyOnlyWhenTheDoubleUpIsPlayed) {
+    const std::pair<DoubleUpPolicy, bool> cases[] = {
+        {DoubleUpPolicy::Never, false}, {DoubleUpPolicy::Small, true}, {DoubleUpPolicy::Big, true}};
+    for (auto [policy, played] : cases) {
+        SimulateOptions options;
+        options.doubleUp = policy;
+        options.doubleUpKey = 5;
+        const SimulateTotals none;
+        EXPECT_EQ(SimulateJson(options, none, 1.0).contains("doubleUpKey"), played);
+        std::string table = SimulateTable(options, none, 1.0);
+        EXPECT_EQ(table.find("key 5") != std::string::npos, played) << table;
+    }
+}
+
+// What a folder holds: each file's name and bytes.
+std::map<std::string, std::string> Contents(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        files[entry.path().filename().string()] = testing::FileText(entry.path());
+    return files;
+}
+
+TEST(SimulateCommand, LeavesTheFolderItRunsInAlone) {
+    testing::TempFolder folder;
+    // A save that the game would offer to resume, and settings that it would refuse.
+    std::ofstream(folder.path / "time.dll") << std::string(40, 'x');
+    std::ofstream(folder.path / "quibo.conf") << "access_code = letters\n";
+    auto before = Contents(folder.path);
+    testing::CliRun run = testing::RunCli("simulate --hands 20 --threads 2", folder.path);
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(Contents(folder.path), before);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "tools/echo.h"
+
 namespace quibo {
 
 namespace {
@@ -61,7 +63,7 @@ std::optional<HandCards> ParseHand(std::string_view line, std::string& error) {
         std::string_view token = line.substr(start, i - start);
         auto card = ParseCard(token);
         if (!card) {
-            error = "unknown card '" + std::string(token) + "'";
+            error = "unknown card " + Echo(token);
             return std::nullopt;
         }
         if (count == 5) {

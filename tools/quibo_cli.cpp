@@ -3,15 +3,17 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <map>
 #include <optional>
 #include <thread>
 
 #include "sound/effect_files.h"
 #include "storage/program_folder.h"
 #include "tools/analyze/analyze.h"
+#include "tools/choice_option.h"
+#include "tools/echo.h"
 #include "tools/eval.h"
 #include "tools/progress.h"
 #include "tools/replay.h"
@@ -63,40 +65,67 @@ int RunAnalyze(const quibo::analyze::AnalyzeOptions& options, bool json) {
     return 0;
 }
 
+// CLI11 says only that a command is required when the first word names none.
+std::optional<std::string> UnknownCommand(const CLI::App& app) {
+    if (!app.get_subcommands().empty() || app.remaining().empty()) return std::nullopt;
+    std::string word = app.remaining().front();
+    if (word.rfind('-', 0) == 0) return std::nullopt;
+    std::string names;
+    for (const CLI::App* command : app.get_subcommands({}))
+        names += (names.empty() ? "" : ", ") + command->get_name();
+    return "unknown command " + quibo::Echo(word) + ": the commands are " + names;
+}
+
+// The exit code of a command that read `in`: a stream that failed to read (a
+// folder in place of a file, a read error) looks as if it had ended, which
+// must not pass for a good run.
+int ExitCodeOfReading(int code, const std::istream& in, const std::string& name,
+                      const std::filesystem::path& path) {
+    if (code != 0 || !in.bad()) return code;
+    std::error_code ignored;
+    std::cerr << "cannot read " << name
+              << (std::filesystem::is_directory(path, ignored) ? ": it is a folder" : "") << '\n';
+    return 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"Quibo video poker, headless: classify hands and replay scripts."};
     app.set_version_flag("--version", std::string("quibo-cli ") + QUIBO_VERSION);
     app.require_subcommand(1);
+    app.option_defaults()->always_capture_default();
 
     std::string saveDir = quibo::ProgramFolder().string();
     std::string scriptPath = "-";
     CLI::App* replay = app.add_subcommand("replay", "Run a script of keys and ticks");
-    replay->add_option("--save-dir", saveDir, "Folder of the save file (default: the program's)")
+    replay->add_option("--save-dir", saveDir, "Folder of the save file (the program's)")
         ->check(CLI::ExistingDirectory);
     replay->add_option("SCRIPT", scriptPath, "Script file, or - for standard input");
 
     std::vector<std::string> hands;
     CLI::App* eval = app.add_subcommand("eval", "Classify hands such as \"Jk 3S 3C 9D 9H\"");
-    eval->add_option("HAND", hands, "Five cards, one quoted argument a hand (default: stdin)");
+    eval->add_option("HAND", hands, "Five cards, one quoted argument a hand (default: stdin)")
+        ->default_str("");  // no hands: standard input, not an empty list
 
     quibo::SimulateOptions sim;
     sim.threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     bool json = false;
     CLI::App* simulate =
         app.add_subcommand("simulate", "Play many hands headless and report the return");
-    simulate->add_option("--hands", sim.hands, "Hands to play")->check(CLI::PositiveNumber);
+    simulate->add_option("--hands", sim.hands, "Hands to play")
+        ->check(CLI::Range(std::uint64_t{1}, quibo::kMostSimulatedHands));
     simulate->add_option("--seed", sim.seed, "Seed of the random source (same seed, same result)");
     simulate->add_option("--stake", sim.stake, "Units staked a hand")->check(CLI::Range(1, 150));
-    simulate->add_option("--policy", sim.hold, "Holds: the machine's suggestion, or none")
-        ->transform(CLI::CheckedTransformer(std::map<std::string, quibo::HoldPolicy>{
-            {"suggested", quibo::HoldPolicy::Suggested}, {"none", quibo::HoldPolicy::None}}));
-    simulate->add_option("--double-up", sim.doubleUp, "Gamble every win once: never, small or big")
-        ->transform(CLI::CheckedTransformer(
-            std::map<std::string, quibo::DoubleUpPolicy>{{"never", quibo::DoubleUpPolicy::Never},
-                                                         {"small", quibo::DoubleUpPolicy::Small},
-                                                         {"big", quibo::DoubleUpPolicy::Big}}));
+    quibo::AddChoice(
+        simulate, "--policy", sim.hold,
+        {{"suggested", quibo::HoldPolicy::Suggested}, {"none", quibo::HoldPolicy::None}},
+        "Holds: the machine's suggestion, or none");
+    quibo::AddChoice(simulate, "--double-up", sim.doubleUp,
+                     {{"never", quibo::DoubleUpPolicy::Never},
+                      {"small", quibo::DoubleUpPolicy::Small},
+                      {"big", quibo::DoubleUpPolicy::Big}},
+                     "Gamble every win once: never, small or big");
     simulate->add_option("--double-up-key", sim.doubleUpKey, "Risk half (1), all (3) or twice (5)")
         ->check(CLI::IsMember({1, 3, 5}));
     simulate->add_option("--threads", sim.threads, "Engines running side by side")
@@ -108,15 +137,13 @@ int main(int argc, char** argv) {
     quibo::analyze::AnalyzeOptions analysis;
     analysis.threads = sim.threads;
     CLI::App* analyze = app.add_subcommand("analyze", "The exact return of the pay table");
-    analyze
-        ->add_option("--strategy", analysis.strategy,
-                     "Holds: the machine's suggestion, or the best of every hand")
-        ->transform(CLI::CheckedTransformer(std::map<std::string, quibo::analyze::Strategy>{
-            {"machine", quibo::analyze::Strategy::Machine},
-            {"optimal", quibo::analyze::Strategy::Optimal}}));
+    quibo::AddChoice(analyze, "--strategy", analysis.strategy,
+                     {{"machine", quibo::analyze::Strategy::Machine},
+                      {"optimal", quibo::analyze::Strategy::Optimal}},
+                     "Holds: the machine's suggestion, or the best of every hand");
     analyze->add_option("--stake", analysis.stake, "Units staked a hand (1 to 150)")
         ->check(CLI::Range(1, 150));
-    analyze->add_option("--threads", analysis.threads, "Threads (default: all cores)")
+    analyze->add_option("--threads", analysis.threads, "Threads (one a core)")
         ->check(CLI::Range(1, 256));
     analyze->add_flag("--json", json, "Print the report as JSON");
 
@@ -128,24 +155,33 @@ int main(int argc, char** argv) {
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
+        if (auto unknown = UnknownCommand(app)) {
+            std::cerr << *unknown << '\n';
+            return 2;
+        }
         return app.exit(e) == 0 ? 0 : 2;
     }
+    // Unsynchronised, standard input reports a failed read as one, as a file does.
+    std::ios::sync_with_stdio(false);
 
     if (*simulate) return RunSimulate(sim, json);
     if (*sounds) return quibo::WriteEffectFiles(soundDir, std::cout, std::cerr);
     if (*analyze) return RunAnalyze(analysis, json);
 
     if (*eval) {
-        std::ios::sync_with_stdio(false);
-        return hands.empty() ? quibo::RunEval(std::cin, std::cout, std::cerr)
-                             : quibo::RunEval(hands, std::cout, std::cerr);
+        if (!hands.empty()) return quibo::RunEval(hands, std::cout, std::cerr);
+        return ExitCodeOfReading(quibo::RunEval(std::cin, std::cout, std::cerr), std::cin,
+                                 "standard input", "/dev/stdin");
     }
 
-    if (scriptPath == "-") return quibo::RunReplay(std::cin, std::cout, std::cerr, saveDir);
+    if (scriptPath == "-")
+        return ExitCodeOfReading(quibo::RunReplay(std::cin, std::cout, std::cerr, saveDir),
+                                 std::cin, "standard input", "/dev/stdin");
     std::ifstream script(scriptPath);
     if (!script) {
         std::cerr << "cannot open script " << scriptPath << '\n';
         return 2;
     }
-    return quibo::RunReplay(script, std::cout, std::cerr, saveDir);
+    return ExitCodeOfReading(quibo::RunReplay(script, std::cout, std::cerr, saveDir), script,
+                             "script " + scriptPath, scriptPath);
 }

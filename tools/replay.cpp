@@ -19,6 +19,7 @@
 #include "storage/save_folder_lock.h"
 #include "storage/start_up.h"
 #include "tools/dump.h"
+#include "tools/echo.h"
 #include "tools/scripted_platform.h"
 
 namespace quibo {
@@ -89,12 +90,12 @@ int KeyCode(const std::string& word) {
     if (auto it = kNames.find(Upper(word)); it != kNames.end()) return it->second;
     if (word.size() == 1 && word[0] >= '1' && word[0] <= '5') return kKeyDigit1 + (word[0] - '1');
     if (auto code = Unsigned(word, 65535)) return static_cast<int>(*code);
-    throw BadLine("unknown key '" + word + "'");
+    throw BadLine("unknown key " + Echo(word));
 }
 
 int CharCode(const std::string& word) {
     if (auto code = Unsigned(word, 65535)) return static_cast<int>(*code);
-    throw BadLine("bad character code '" + word + "'");
+    throw BadLine("bad character code " + Echo(word));
 }
 
 class Replay {
@@ -121,7 +122,7 @@ public:
             {"dialog-cancel", &Replay::DialogCancel},
             {"dump", &Replay::Dump}};
         auto it = kCommands.find(w[0]);
-        if (it == kCommands.end()) throw BadLine("unknown command '" + w[0] + "'");
+        if (it == kCommands.end()) throw BadLine("unknown command " + Echo(w[0]));
         (this->*it->second)(w);
     }
 

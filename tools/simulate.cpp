@@ -1,5 +1,6 @@
 #include "tools/simulate.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdio>
@@ -22,6 +23,10 @@ namespace quibo {
 namespace {
 
 constexpr std::uint64_t kBlockHands = 10000;
+// Blocks are played in rounds of this many a thread and merged after each
+// round: the totals waiting to be merged stay few however many hands are
+// played, and a thread that finishes early seldom waits long for the others.
+constexpr std::uint64_t kRoundBlocksPerThread = 64;
 // The credit is kept in this band between hands, far from both endings.
 constexpr Whole kCreditFloor = 100000;
 constexpr Whole kCreditTop = 1000000;
@@ -33,6 +38,8 @@ public:
         : options_(options), platform_(sink_) {
         platform_.rng = SplitMix64{seed};
         m_.platform = &platform_;
+        // No save folder: nothing to resume, and no file read or written
+        // wherever the simulation runs.
         RunStartUp(m_);
     }
 
@@ -163,30 +170,39 @@ void SimulateTotals::Add(const SimulateTotals& other) {
 
 SimulateTotals Simulate(const SimulateOptions& options,
                         const std::function<void(std::uint64_t)>& progress) {
-    std::uint64_t blocks = (options.hands + kBlockHands - 1) / kBlockHands;
-    std::vector<SimulateTotals> results(blocks);
-    std::atomic<std::uint64_t> nextBlock{0}, handsDone{0};
-    auto work = [&](int) {
-        try {
-            for (std::uint64_t b; (b = nextBlock++) < blocks;) {
-                Player player(options, BlockSeed(options.seed, b));
-                std::uint64_t hands = std::min(kBlockHands, options.hands - b * kBlockHands);
-                for (std::uint64_t h = 0; h < hands; ++h)
-                    player.PlayHand(results[b]);
-                handsDone += hands;
-            }
-        } catch (...) {
-            nextBlock = blocks;  // the other threads stop at their next block
-            throw;
-        }
-    };
-    RunInParallel(options.threads, work, [&] {
-        if (progress) progress(handsDone);
-    });
-    // Merged in block order: the same seed gives the same totals on any thread count.
+    const std::uint64_t blocks =
+        options.hands / kBlockHands + (options.hands % kBlockHands == 0 ? 0 : 1);
+    std::vector<SimulateTotals> round(
+        std::min<std::uint64_t>(blocks, kRoundBlocksPerThread * options.threads));
+    std::atomic<std::uint64_t> handsDone{0};
     SimulateTotals totals;
-    for (const SimulateTotals& r : results)
-        totals.Add(r);
+    for (std::uint64_t first = 0; first < blocks; first += round.size()) {
+        std::size_t count = std::min<std::uint64_t>(round.size(), blocks - first);
+        std::fill(round.begin(), round.end(), SimulateTotals{});
+        std::atomic<std::size_t> next{0};
+        auto work = [&](int) {
+            try {
+                for (std::size_t i; (i = next++) < count;) {
+                    std::uint64_t block = first + i;
+                    Player player(options, BlockSeed(options.seed, block));
+                    std::uint64_t hands =
+                        std::min(kBlockHands, options.hands - block * kBlockHands);
+                    for (std::uint64_t h = 0; h < hands; ++h)
+                        player.PlayHand(round[i]);
+                    handsDone += hands;
+                }
+            } catch (...) {
+                next = count;  // the other threads stop at their next block
+                throw;
+            }
+        };
+        RunInParallel(options.threads, work, [&] {
+            if (progress) progress(handsDone);
+        });
+        // Merged in block order: the same seed gives the same totals on any thread count.
+        for (std::size_t i = 0; i < count; ++i)
+            totals.Add(round[i]);
+    }
     return totals;
 }
 
@@ -210,27 +226,29 @@ nlohmann::ordered_json SimulateJson(const SimulateOptions& options, const Simula
                         {"hits", t.classHits[c]},
                         {"frequency", t.hands ? double(t.classHits[c]) / t.hands : 0.0},
                         {"return", t.staked > 0 ? double(t.classPaid[c] / t.staked) : 0.0}});
-    return {{"hands", t.hands},
-            {"seed", options.seed},
-            {"stake", options.stake},
-            {"policy", PolicyName(options.hold)},
-            {"doubleUp", DoubleUpName(options.doubleUp)},
-            {"doubleUpKey", options.doubleUpKey},
-            {"freshDeals", options.freshDeals},
-            {"staked", double(t.staked)},
-            {"paid", double(t.paid)},
-            {"returnToPlayer", report.returnToPlayer},
-            {"confidence95",
-             {report.returnToPlayer - report.confidenceHalfWidth,
-              report.returnToPlayer + report.confidenceHalfWidth}},
-            {"rows", rows},
-            {"bonusPaid", double(t.bonusPaid)},
-            {"nPoolPaid", double(t.nPoolPaid)},
-            {"wPoolPaid", double(t.wPoolPaid)},
-            {"doubleUpsWon", t.doubleUpsWon},
-            {"doubleUpsLost", t.doubleUpsLost},
-            {"seconds", seconds},
-            {"handsPerSecond", seconds > 0 ? t.hands / seconds : 0.0}};
+    nlohmann::ordered_json json = {{"hands", t.hands},
+                                   {"seed", options.seed},
+                                   {"stake", options.stake},
+                                   {"policy", PolicyName(options.hold)},
+                                   {"doubleUp", DoubleUpName(options.doubleUp)},
+                                   {"doubleUpKey", options.doubleUpKey},
+                                   {"freshDeals", options.freshDeals},
+                                   {"staked", double(t.staked)},
+                                   {"paid", double(t.paid)},
+                                   {"returnToPlayer", report.returnToPlayer},
+                                   {"confidence95",
+                                    {report.returnToPlayer - report.confidenceHalfWidth,
+                                     report.returnToPlayer + report.confidenceHalfWidth}},
+                                   {"rows", rows},
+                                   {"bonusPaid", double(t.bonusPaid)},
+                                   {"nPoolPaid", double(t.nPoolPaid)},
+                                   {"wPoolPaid", double(t.wPoolPaid)},
+                                   {"doubleUpsWon", t.doubleUpsWon},
+                                   {"doubleUpsLost", t.doubleUpsLost},
+                                   {"seconds", seconds},
+                                   {"handsPerSecond", seconds > 0 ? t.hands / seconds : 0.0}};
+    if (options.doubleUp == DoubleUpPolicy::Never) json.erase("doubleUpKey");  // never pressed
+    return json;
 }
 
 std::string SimulateTable(const SimulateOptions& options, const SimulateTotals& t, double seconds) {
@@ -241,10 +259,10 @@ std::string SimulateTable(const SimulateOptions& options, const SimulateTotals& 
         std::snprintf(line, sizeof line, format, values...);
         out += line;
     };
-    add("hands %llu, stake %d, holds %s, double-up %s (key %d), seed %llu\n",
-        static_cast<unsigned long long>(t.hands), options.stake, PolicyName(options.hold),
-        DoubleUpName(options.doubleUp), options.doubleUpKey,
-        static_cast<unsigned long long>(options.seed));
+    add("hands %llu, stake %d, holds %s, double-up %s", static_cast<unsigned long long>(t.hands),
+        options.stake, PolicyName(options.hold), DoubleUpName(options.doubleUp));
+    if (options.doubleUp != DoubleUpPolicy::Never) add(" (key %d)", options.doubleUpKey);
+    add(", seed %llu\n", static_cast<unsigned long long>(options.seed));
     add("return to player  %.6f  (95%% confidence %.6f .. %.6f)\n", report.returnToPlayer,
         report.returnToPlayer - report.confidenceHalfWidth,
         report.returnToPlayer + report.confidenceHalfWidth);

@@ -16,8 +16,13 @@ namespace quibo {
 enum class HoldPolicy { Suggested, None };
 enum class DoubleUpPolicy { Never, Small, Big };
 
+// The most hands one run plays, at tens of thousands of hands a second a
+// core weeks of running: beyond it is a typing slip, not a question. The
+// memory a run needs does not grow with the hands.
+inline constexpr std::uint64_t kMostSimulatedHands = 1'000'000'000'000;
+
 struct SimulateOptions {
-    std::uint64_t hands = 100000;
+    std::uint64_t hands = 100000;  // 1 to kMostSimulatedHands
     std::uint64_t seed = 1;
     int stake = 1;
     HoldPolicy hold = HoldPolicy::Suggested;

@@ -243,6 +243,8 @@ std::string AnalyzeTable(const AnalyzeOptions& options, const AnalyzeResult& res
     return out;
 }
 
+// Exact fractions as strings ("3/8"), their decimals as numbers, as simulate
+// reports its decimals.
 nlohmann::ordered_json AnalyzeJson(const AnalyzeOptions& options, const AnalyzeResult& result,
                                    const AnalyzeResult* machine, double seconds) {
     nlohmann::ordered_json classes = nlohmann::ordered_json::array();
@@ -250,20 +252,23 @@ nlohmann::ordered_json AnalyzeJson(const AnalyzeOptions& options, const AnalyzeR
         classes.push_back({{"class", c},
                            {"name", ClassName(c)},
                            {"probability", result.probability[c].get_str()},
-                           {"probabilityDecimal", DecimalText(result.probability[c])},
+                           {"probabilityDecimal", result.probability[c].get_d()},
                            {"return", result.returnShare[c].get_str()},
-                           {"returnDecimal", DecimalText(result.returnShare[c])}});
+                           {"returnDecimal", result.returnShare[c].get_d()}});
     nlohmann::ordered_json report = {{"strategy", StrategyName(options.strategy)},
                                      {"stake", options.stake},
                                      {"returnToPlayer", result.returnToPlayer.get_str()},
-                                     {"returnToPlayerDecimal", DecimalText(result.returnToPlayer)},
+                                     {"returnToPlayerDecimal", result.returnToPlayer.get_d()},
                                      {"classes", classes},
                                      {"bonusReturn", result.bonusShare.get_str()},
-                                     {"bonusReturnDecimal", DecimalText(result.bonusShare)},
+                                     {"bonusReturnDecimal", result.bonusShare.get_d()},
                                      {"dealtHands", result.dealtHands},
                                      {"seconds", seconds}};
-    if (machine)
-        report["gapToMachine"] = DecimalText(result.returnToPlayer - machine->returnToPlayer);
+    if (machine) {
+        mpq_class gap = result.returnToPlayer - machine->returnToPlayer;
+        report["gapToMachine"] = gap.get_str();
+        report["gapToMachineDecimal"] = gap.get_d();
+    }
     return report;
 }
 
