@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "core/cards.h"
-#include "sequencer/bonus.h"
 #include "tools/analyze/holds.h"
 #include "tools/parallel.h"
 
@@ -88,7 +87,7 @@ int SuitOrbit(const CardSet& regular) {
 struct Worker {
     const AnalyzeOptions& options;
     const FinalHandTables& tables;
-    const std::array<std::int64_t, kHandClassCount>& pay;
+    const Payouts& pay;
     bool suitSymmetry;
     Tally tally;
     std::uint64_t evaluated = 0;
@@ -122,12 +121,8 @@ struct Worker {
 
 }  // namespace
 
-std::array<std::int64_t, kHandClassCount> PayOf(const AnalyzeOptions& options) {
-    std::array<std::int64_t, kHandClassCount> pay{};
-    for (int c = 1; c < kHandClassCount; ++c)
-        pay[c] = options.stake * options.multipliers[PayRowOfClass(c)];
-    if (options.bonus) pay[kEightsFull] += BonusForStake(options.stake);
-    return pay;
+Payouts PayOf(const AnalyzeOptions& options) {
+    return PayoutsAt(options.stake, options.multipliers, options.bonus);
 }
 
 AnalyzeResult Analyze(const AnalyzeOptions& options) {

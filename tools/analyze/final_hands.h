@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/hand_class.h"
-#include "tools/analyze/subsets.h"
+#include "trainer/subsets.h"
 
 namespace quibo::analyze {
 

@@ -1,7 +1,6 @@
 #include "tools/analyze/holds.h"
 
 #include <algorithm>
-#include <numeric>
 
 #include "core/cards.h"
 #include "core/evaluator.h"
@@ -11,21 +10,6 @@ namespace quibo::analyze {
 namespace {
 
 constexpr int kJokerItem = -1;
-
-// lcm(C(pool, 0), ..., C(pool, 5)): a common denominator of every draw size.
-std::uint64_t DrawDenominator(int pool) {
-    std::uint64_t common = 1;
-    for (int m = 0; m <= 5 && m <= pool; ++m)
-        common = std::lcm(common, kChoose(pool, m));
-    return common;
-}
-
-std::int64_t Power(std::int64_t base, int exponent) {
-    std::int64_t result = 1;
-    while (exponent-- > 0)
-        result *= base;
-    return result;
-}
 
 struct Marks {
     Hold hold;
@@ -84,27 +68,13 @@ DrawCounts CountDraws(const FinalHandTables& tables, const DealtHand& dealt, con
     return draws;
 }
 
-ExactValue ValueOf(const DrawCounts& draws, int poolSize,
-                   const std::array<std::int64_t, kHandClassCount>& pay) {
-    static const auto kDenominators = [] {
-        std::array<std::uint64_t, kMaxDeck + 1> d{};
-        for (int pool = 0; pool <= kMaxDeck; ++pool)
-            d[pool] = DrawDenominator(pool);
-        return d;
-    }();
-    const int k = draws.replaced;
+ExactValue ValueOf(const DrawCounts& draws, int poolSize, const Payouts& pay) {
     ExactValue value = 0;
-    for (int added = 0; added <= k; ++added) {
-        int drawn = k - added;
-        std::uint64_t ways = kChoose(poolSize, drawn);
-        if (ways == 0) continue;
+    for (int added = 0; added <= draws.replaced; ++added) {
         ExactValue paid = 0;
         for (int c = 0; c < kHandClassCount; ++c)
             paid += ExactValue(draws.byNewJokers[added][c]) * pay[c];
-        // P(added jokers) = C(k, added) 38^(k-added) / 39^k, scaled by 39^5.
-        ExactValue chance =
-            ExactValue(kChoose(k, added)) * Power(kLots - 1, drawn) * Power(kLots, 5 - k);
-        value += chance * ExactValue(kDenominators[poolSize] / ways) * paid;
+        value += DrawWeight(poolSize, draws.replaced, added) * paid;
     }
     return value;
 }

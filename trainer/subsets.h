@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 
-namespace quibo::analyze {
+namespace quibo {
 
 inline constexpr int kMaxDeck = 52;
 
@@ -72,4 +72,4 @@ void ForEachSubset(int n, int k, Visit visit) {
     }
 }
 
-}  // namespace quibo::analyze
+}  // namespace quibo
