@@ -12,6 +12,7 @@
 #include "storage/program_folder.h"
 #include "tools/analyze/analyze.h"
 #include "tools/eval.h"
+#include "tools/holds.h"
 #include "tools/progress.h"
 #include "tools/replay.h"
 #include "tools/simulate.h"
@@ -119,6 +120,13 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(1, 256));
     analyze->add_flag("--json", json, "Print the report as JSON");
 
+    std::vector<std::string> dealt;
+    int holdsStake = 1;
+    CLI::App* holds = app.add_subcommand("holds", "The exact return of every hold of one hand");
+    holds->add_option("CARDS", dealt, "Five cards, as one argument or five");
+    holds->add_option("--stake", holdsStake, "Units staked (1 to 150)")->check(CLI::Range(1, 150));
+    holds->add_flag("--json", json, "Print the report as JSON");
+
     // Every usage error exits 2, as the other errors of the command line do.
     try {
         app.parse(argc, argv);
@@ -128,6 +136,7 @@ int main(int argc, char** argv) {
 
     if (*simulate) return RunSimulate(sim, json);
     if (*analyze) return RunAnalyze(analysis, json);
+    if (*holds) return quibo::RunHolds(dealt, holdsStake, json, std::cout, std::cerr);
 
     if (*eval) {
         std::ios::sync_with_stdio(false);
