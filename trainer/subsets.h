@@ -33,8 +33,9 @@ inline constexpr Binomials kChoose;
 
 // Up to five cards in ascending order.
 struct CardSet {
-    std::array<int, 5> cards{};
+    std::array<int, 5> cards{};  // the places past size stay 0
     int size = 0;
+    friend bool operator==(const CardSet&, const CardSet&) = default;
 
     void Add(int card) {
         int i = size++;
@@ -52,7 +53,8 @@ struct CardSet {
     }
 };
 
-// Calls visit(set) for every k-subset of 0..n-1, in index order.
+// Calls visit(set) for every k-subset of 0..n-1, in index order: the lowest
+// card that can move up one does, and the cards below it start again.
 template <typename Visit>
 void ForEachSubset(int n, int k, Visit visit) {
     if (k > n) return;
@@ -62,13 +64,52 @@ void ForEachSubset(int n, int k, Visit visit) {
         set.cards[i] = i;
     for (;;) {
         visit(set);
-        int i = k - 1;
-        while (i >= 0 && set.cards[i] == n - k + i)
-            --i;
-        if (i < 0) return;
+        int i = 0;
+        while (i < k && set.cards[i] + 1 == (i + 1 < k ? set.cards[i + 1] : n))
+            ++i;
+        if (i == k) return;
         ++set.cards[i];
-        for (int j = i + 1; j < k; ++j)
-            set.cards[j] = set.cards[j - 1] + 1;
+        for (int j = 0; j < i; ++j)
+            set.cards[j] = j;
+    }
+}
+
+// Every subset of a set of up to five cards, by bit mask over the set's
+// places (bit i: its i-th smallest card), with its index.
+struct SubsetsOf {
+    std::array<CardSet, 32> set{};
+    std::array<std::uint32_t, 32> index{};
+
+    explicit SubsetsOf(const CardSet& whole) {
+        for (int mask = 1; mask < (1 << whole.size); ++mask) {
+            // The highest card of the subset is its last.
+            const int top = 31 - __builtin_clz(static_cast<unsigned>(mask));
+            const int rest = mask ^ (1 << top);
+            set[mask] = set[rest];
+            set[mask].cards[set[mask].size++] = whole.cards[top];
+            index[mask] =
+                index[rest] + static_cast<std::uint32_t>(kChoose(whole.cards[top], set[mask].size));
+        }
+    }
+};
+
+// Calls visit(index) for every card of 0..n-1 outside `set` (of at most four
+// cards), in ascending order, with the index of the set with that card added:
+// the cards below it keep their places in the sum, those above move up one.
+template <typename Visit>
+void ForEachExtension(const CardSet& set, int n, Visit visit) {
+    std::array<std::uint64_t, 6> above{};
+    for (int place = set.size - 1; place >= 0; --place)
+        above[place] = above[place + 1] + kChoose(set.cards[place], place + 2);
+    std::uint64_t below = 0;
+    int place = 0;
+    for (int card = 0; card < n; ++card) {
+        if (place < set.size && set.cards[place] == card) {
+            below += kChoose(card, place + 1);
+            ++place;
+            continue;
+        }
+        visit(static_cast<std::uint32_t>(below + kChoose(card, place + 1) + above[place]));
     }
 }
 

@@ -126,7 +126,7 @@ Payouts PayOf(const AnalyzeOptions& options) {
 }
 
 AnalyzeResult Analyze(const AnalyzeOptions& options) {
-    return Analyze(options, FinalHandTables(options.deck));
+    return Analyze(options, FinalHandTables(options.deck, options.threads));
 }
 
 AnalyzeResult Analyze(const AnalyzeOptions& options, const FinalHandTables& tables,

@@ -47,23 +47,23 @@ bool TwoCardsShareARank(const Deck& deck, const CardSet& regular) {
 DrawCounts CountDraws(const FinalHandTables& tables, const DealtHand& dealt, const Hold& hold) {
     DrawCounts draws;
     draws.replaced = 5 - hold.regular.size - hold.jokers;
-    CardSet discarded;
+    const SubsetsOf subsets(dealt.regular);
+    int held = 0;
     for (int i = 0; i < dealt.regular.size; ++i)
         if (std::find(hold.regular.cards.begin(), hold.regular.cards.begin() + hold.regular.size,
-                      dealt.regular.cards[i]) == hold.regular.cards.begin() + hold.regular.size)
-            discarded.Add(dealt.regular.cards[i]);
+                      dealt.regular.cards[i]) != hold.regular.cards.begin() + hold.regular.size)
+            held |= 1 << i;
+    const int discarded = ((1 << dealt.regular.size) - 1) & ~held;
     // Final hands that keep the held cards and none of the discarded ones, by
     // inclusion-exclusion over the discarded cards they would contain.
-    for (int mask = 0; mask < (1 << discarded.size); ++mask) {
-        CardSet contained = hold.regular;
-        for (int i = 0; i < discarded.size; ++i)
-            if (mask & (1 << i)) contained.Add(discarded.cards[i]);
-        std::int64_t sign = __builtin_popcount(mask) % 2 == 0 ? 1 : -1;
-        for (int added = 0; added <= draws.replaced; ++added) {
-            int jokers = hold.jokers + added;
-            if (contained.size > 5 - jokers) continue;
-            tables.AddContaining(jokers, contained, sign, draws.byNewJokers[added]);
-        }
+    for (int extra = discarded;; extra = (extra - 1) & discarded) {
+        const CardSet& contained = subsets.set[held | extra];
+        const std::int64_t sign = __builtin_popcount(static_cast<unsigned>(extra)) % 2 ? -1 : 1;
+        for (int added = 0; added <= draws.replaced && contained.size <= 5 - hold.jokers - added;
+             ++added)
+            tables.AddContaining(hold.jokers + added, contained, subsets.index[held | extra], sign,
+                                 draws.byNewJokers[added]);
+        if (extra == 0) break;
     }
     return draws;
 }
