@@ -10,7 +10,7 @@
 #include "core/cards.h"
 #include "core/evaluator.h"
 #include "tools/analyze/analyze.h"
-#include "tools/analyze/holds.h"
+#include "tools/analyze/best_hold.h"
 
 namespace quibo::analyze {
 namespace {
@@ -189,6 +189,59 @@ TEST_F(FullDeckHolds, ASuitChangeKeepsTheBestValue) {
                       BestValue(*tables_, WithSuitsChanged(dealt, random), pay),
                   true)
             << "hand " << n;
+    }
+}
+
+// The analyzer counts one hand of each suit orbit for the machine's holds as
+// well, up to three jokers: the holds of the hand in all the orders it looks
+// at must draw the same as those of the hand with its suits changed.
+TEST_F(FullDeckHolds, TheMachinesHoldsDrawAlikeAfterASuitChange) {
+    const Deck deck = FullDeck();
+    auto drawsOf = [&](const DealtHand& dealt) {
+        std::vector<Hold> holds = MachineHolds(deck, dealt);
+        DrawCounts sum;
+        for (const Hold& hold : holds) {
+            DrawCounts draws = CountDraws(*tables_, dealt, hold);
+            sum.replaced += draws.replaced;
+            for (int added = 0; added <= 5; ++added)
+                for (int c = 0; c < kHandClassCount; ++c)
+                    sum.byNewJokers[added][c] += draws.byNewJokers[added][c];
+        }
+        return std::make_pair(holds.size(), sum);
+    };
+    std::mt19937 random(5);
+    for (int n = 0; n < 600; ++n) {
+        DealtHand dealt = RandomDeal(random, n % 4);
+        auto [orders, draws] = drawsOf(dealt);
+        auto [changedOrders, changedDraws] = drawsOf(WithSuitsChanged(dealt, random));
+        ASSERT_EQ(orders, changedOrders) << "hand " << n;
+        ASSERT_EQ(draws.replaced, changedDraws.replaced) << "hand " << n;
+        ASSERT_EQ(draws.byNewJokers, changedDraws.byNewJokers) << "hand " << n;
+    }
+}
+
+// All holds valued at once against each hold valued on its own.
+TEST_F(FullDeckHolds, TheBestHoldIsTheFirstOfTheHighestValue) {
+    for (int stake : {1, 20}) {
+        AnalyzeOptions options;
+        options.stake = stake;
+        const auto pay = PayOf(options);
+        const PaidTables paid(*tables_, pay);
+        std::mt19937 random(stake);
+        for (int n = 0; n < 300; ++n) {
+            DealtHand dealt = RandomDeal(random, n % 6);
+            const int pool = 52 - dealt.regular.size;
+            Hold expected;
+            ExactValue best = -1;
+            for (const Hold& hold : AllHolds(dealt)) {
+                ExactValue value = ValueOf(CountDraws(*tables_, dealt, hold), pool, pay);
+                if (value > best) {
+                    best = value;
+                    expected = hold;
+                }
+            }
+            ASSERT_EQ(BestHold(paid, dealt, pool) == expected, true) << "hand " << n;
+        }
     }
 }
 

@@ -22,7 +22,7 @@ std::int64_t Power(std::int64_t base, int exponent) {
 
 struct Weights {
     std::array<Int128, kMaxDeck + 1> scale{};
-    std::array<std::array<std::array<Int128, 6>, 6>, kMaxDeck + 1> weight{};
+    std::array<DrawWeights, kMaxDeck + 1> weight{};
 };
 
 const Weights& AllWeights() {
@@ -53,8 +53,8 @@ Int128 DrawScale(int pool) {
     return AllWeights().scale[pool];
 }
 
-Int128 DrawWeight(int pool, int replaced, int added) {
-    return AllWeights().weight[pool][replaced][added];
+const DrawWeights& DrawWeightsOf(int pool) {
+    return AllWeights().weight[pool];
 }
 
 }  // namespace quibo

@@ -16,7 +16,11 @@ Int128 DrawScale(int pool);
 
 // The chance that `added` of the `replaced` positions turn into jokers and
 // the others receive one given set of cards, times DrawScale(pool); 0 when
-// the pool is too small for that many cards.
-Int128 DrawWeight(int pool, int replaced, int added);
+// the pool is too small for that many cards. By [replaced][added].
+using DrawWeights = std::array<std::array<Int128, 6>, 6>;
+const DrawWeights& DrawWeightsOf(int pool);
+inline Int128 DrawWeight(int pool, int replaced, int added) {
+    return DrawWeightsOf(pool)[replaced][added];
+}
 
 }  // namespace quibo
