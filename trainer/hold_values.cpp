@@ -41,66 +41,89 @@ Pool PoolOf(std::span<const int> deck, const HandCards& dealt) {
     return pool;
 }
 
-// The real cards of a final hand as they are chosen: how many of each rank,
-// and the suits that every one of them can be in.
-struct RealCards {
+// The cards a hold keeps: how many of each rank, and the suits that all of
+// them are in.
+struct Held {
     std::array<int, 14> ofRank{};
-    int count = 0;
-    int sharedSuits = kAllSuits;
+    int suits = kAllSuits;
     bool ranksDiffer = true;
-
-    void Add(int rank, int copies, int suits) {
-        ofRank[rank] += copies;
-        count += copies;
-        sharedSuits &= suits;
-        ranksDiffer = ranksDiffer && ofRank[rank] == 1;
-    }
+    int jokers = 0;
 };
 
-// The pay summed over every set of `left` more cards with ranks from `from`
-// up, `sets` counting the sets of cards the ranks chosen so far stand for.
-std::int64_t PaidOver(const Pool& pool, const RealCards& hand, int jokers, int from, int left,
-                      std::int64_t sets, const Payouts& pay) {
+// The draw of one hold with a given number of new jokers.
+struct Draw {
+    const Pool& pool;
+    const Held& held;
+    const ClassesByRanks& classes;  // of the final number of jokers
+    const Payouts& pay;
+    bool twoOrMoreReal;
+};
+
+// A draw's ranks as they are chosen, in ascending order: the key takes in
+// each rank, held or drawn, once the choice has come to it.
+struct Chosen {
+    RanksKey key;
+    int suits = kAllSuits;    // that every card so far can be in
+    bool ranksDiffer = true;  // no rank twice so far
+    std::int64_t sets = 1;    // the sets of cards the chosen ranks stand for
+};
+
+// The pay summed over every set of `left` more cards with ranks from `from` up.
+std::int64_t PaidOver(const Draw& draw, Chosen chosen, int from, int left) {
     if (left == 0) {
-        RanksKey key;
-        for (int rank = 1; rank <= 13; ++rank)
-            for (int copy = 0; copy < hand.ofRank[rank]; ++copy)
-                key.Add(rank);
-        // With every rank drawn once, one set a suit they all share is a flush.
+        for (int rank = from; rank <= 13; ++rank)
+            for (int copy = 0; copy < draw.held.ofRank[rank]; ++copy)
+                chosen.key.Add(rank);
+        // With no rank twice, one set a suit they all share is a flush.
+        static constexpr std::array<std::int64_t, 16> kSuitCount = {0, 1, 1, 2, 1, 2, 2, 3,
+                                                                    1, 2, 2, 3, 2, 3, 3, 4};
         const std::int64_t oneSuit =
-            hand.ranksDiffer && hand.count >= 2 ? std::popcount(unsigned(hand.sharedSuits)) : 0;
-        std::int64_t paid = (sets - oneSuit) * pay[ClassOfRanks(jokers, key, false)];
-        if (oneSuit > 0) paid += oneSuit * pay[ClassOfRanks(jokers, key, true)];
+            chosen.ranksDiffer && draw.twoOrMoreReal ? kSuitCount[chosen.suits] : 0;
+        std::int64_t paid = (chosen.sets - oneSuit) * draw.pay[draw.classes[0][chosen.key.key]];
+        if (oneSuit > 0) paid += oneSuit * draw.pay[draw.classes[1][chosen.key.key]];
         return paid;
     }
     std::int64_t paid = 0;
-    for (int rank = from; rank <= 13; ++rank)
-        for (int copies = 1; copies <= std::min(pool.count[rank], left); ++copies) {
-            RealCards next = hand;
-            next.Add(rank, copies, pool.suits[rank]);
-            paid += PaidOver(pool, next, jokers, rank + 1, left - copies,
-                             sets * static_cast<std::int64_t>(kChoose(pool.count[rank], copies)),
-                             pay);
+    for (int rank = from; rank <= 13; ++rank) {
+        const int held = draw.held.ofRank[rank];
+        for (int copy = 0; copy < held; ++copy)
+            chosen.key.Add(rank);
+        const int available = draw.pool.count[rank];
+        Chosen next = chosen;
+        next.suits &= draw.pool.suits[rank];
+        for (int copies = 1; copies <= std::min(available, left); ++copies) {
+            next.key.Add(rank);
+            next.ranksDiffer = chosen.ranksDiffer && held + copies == 1;
+            next.sets = chosen.sets * static_cast<std::int64_t>(kChoose(available, copies));
+            paid += PaidOver(draw, next, rank + 1, left - copies);
         }
+    }
     return paid;
 }
 
 Int128 ScaledWorth(const Pool& pool, const HandCards& dealt, int marks, const Payouts& pay) {
-    RealCards held;
-    int heldJokers = 0;
+    Held held;
     for (int p = 0; p < 5; ++p) {
         if (!(marks & (1 << p))) continue;
-        if (dealt[p] == kJoker)
-            heldJokers += 1;
-        else
-            held.Add(RankOf(dealt[p]), 1, SuitBit(dealt[p]));
+        if (dealt[p] == kJoker) {
+            held.jokers += 1;
+            continue;
+        }
+        held.ranksDiffer = held.ranksDiffer && held.ofRank[RankOf(dealt[p])] == 0;
+        held.ofRank[RankOf(dealt[p])] += 1;
+        held.suits &= SuitBit(dealt[p]);
     }
     const int replaced = 5 - std::popcount(unsigned(marks));
     Int128 worth = 0;
     for (int added = 0; added <= replaced; ++added) {
         const Int128 weight = DrawWeight(pool.size, replaced, added);
-        if (weight != 0)
-            worth += weight * PaidOver(pool, held, heldJokers + added, 1, replaced - added, 1, pay);
+        if (weight == 0) continue;
+        const int jokers = held.jokers + added;
+        const Draw draw{pool, held, ClassesWithJokers(jokers), pay, 5 - jokers >= 2};
+        Chosen chosen;
+        chosen.suits = held.suits;
+        chosen.ranksDiffer = held.ranksDiffer;
+        worth += weight * PaidOver(draw, chosen, 1, replaced - added);
     }
     return worth;
 }
@@ -127,9 +150,9 @@ HoldValues ValueHolds(const HandCards& dealt, int stake, std::span<const int> de
     std::stable_sort(values.holds.begin(), values.holds.end(),
                      [](const HoldValue& a, const HoldValue& b) { return a.scaled > b.scaled; });
     values.suggested = SuggestedMarks(dealt);
-    const HoldValue& suggestion = *std::find_if(
-        values.holds.begin(), values.holds.end(),
-        [&](const HoldValue& hold) { return hold.marks == values.suggested; });
+    const HoldValue& suggestion =
+        *std::find_if(values.holds.begin(), values.holds.end(),
+                      [&](const HoldValue& hold) { return hold.marks == values.suggested; });
     values.costOfSuggestion = Reduced(values.holds[0].scaled - suggestion.scaled, scale);
     return values;
 }

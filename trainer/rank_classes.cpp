@@ -1,6 +1,5 @@
 #include "trainer/rank_classes.h"
 
-#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -11,10 +10,7 @@ namespace quibo {
 
 namespace {
 
-// Keys of up to five ranks stay below C(17, 5).
-constexpr int kKeyCount = 6188;
-
-using ClassTable = std::array<std::array<std::array<std::uint8_t, kKeyCount>, 2>, 6>;
+using ClassTable = std::array<ClassesByRanks, 6>;
 
 bool AllDifferent(const std::vector<int>& ascending) {
     for (std::size_t i = 1; i < ascending.size(); ++i)
@@ -80,8 +76,8 @@ const ClassTable& Table() {
 
 }  // namespace
 
-int ClassOfRanks(int jokers, const RanksKey& ranks, bool oneSuit) {
-    return Table()[jokers][oneSuit][ranks.key];
+const ClassesByRanks& ClassesWithJokers(int jokers) {
+    return Table()[jokers];
 }
 
 }  // namespace quibo

@@ -6,6 +6,9 @@
 // with the jokers in the first positions.
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 #include "trainer/subsets.h"
 
 namespace quibo {
@@ -20,8 +23,16 @@ struct RanksKey {
     }
 };
 
-// The class of a hand of 5 - jokers real cards with these ranks; oneSuit when
-// there are two or more and all share a suit.
-int ClassOfRanks(int jokers, const RanksKey& ranks, bool oneSuit);
+// Keys of up to five ranks stay below C(17, 5).
+inline constexpr int kRanksKeyCount = 6188;
+
+// The classes of the hands of `jokers` jokers and 5 - jokers real cards, by
+// [whether there are two or more real cards all of one suit][ranks key].
+using ClassesByRanks = std::array<std::array<std::uint8_t, kRanksKeyCount>, 2>;
+const ClassesByRanks& ClassesWithJokers(int jokers);
+
+inline int ClassOfRanks(int jokers, const RanksKey& ranks, bool oneSuit) {
+    return ClassesWithJokers(jokers)[oneSuit][ranks.key];
+}
 
 }  // namespace quibo
