@@ -161,8 +161,9 @@ DealtHand RandomDeal(std::mt19937& random, int jokers) {
     const bool narrow = random() % 2 == 0;
     const int lowest = static_cast<int>(random() % 9);
     while (dealt.regular.size < 5 - jokers) {
-        int card = narrow ? static_cast<int>(random() % 4) * 13 + lowest + static_cast<int>(random() % 5)
-                          : static_cast<int>(random() % 52);
+        int card =
+            narrow ? static_cast<int>(random() % 4) * 13 + lowest + static_cast<int>(random() % 5)
+                   : static_cast<int>(random() % 52);
         if (std::find(dealt.regular.cards.begin(), dealt.regular.cards.begin() + dealt.regular.size,
                       card) == dealt.regular.cards.begin() + dealt.regular.size)
             dealt.regular.Add(card);
@@ -270,8 +271,7 @@ TEST_F(FullDeckHolds, CountEveryHandAroundASet) {
                 cards[jokers + i] = hand.cards[i] + 1;
             expected[EvaluateCards(cards).handClass] += 1;
         });
-        ASSERT_EQ(tables_->Containing(jokers, size, set.regular.Index()), expected)
-            << "set " << n;
+        ASSERT_EQ(tables_->Containing(jokers, size, set.regular.Index()), expected) << "set " << n;
     }
 }
 

@@ -4,9 +4,9 @@
 // of every deal against the optimal analysis.
 #include <gtest/gtest.h>
 
+#include <gmpxx.h>
 #include <algorithm>
 #include <bit>
-#include <gmpxx.h>
 
 #include "core/cards.h"
 #include "tools/analyze/analyze.h"
@@ -146,8 +146,8 @@ TEST(HoldValues, TheBestHoldOfEveryDealMakesTheOptimalReturn) {
 }
 
 TEST(HoldValues, SuggestEvalsMarksAndCountTheirCostFromTheBest) {
-    for (const char* hand : {"Jk 3S 3C 9D 9H", "6S 6C 2D 9H QS", "2S 3C 5D 9H KS",
-                             "5H 6H 7H 8H 2C", "Jk Jk Jk Jk 7D", "3S Jk 4C 5D 3H"}) {
+    for (const char* hand : {"Jk 3S 3C 9D 9H", "6S 6C 2D 9H QS", "2S 3C 5D 9H KS", "5H 6H 7H 8H 2C",
+                             "Jk Jk Jk Jk 7D", "3S Jk 4C 5D 3H"}) {
         const HandCards dealt = Parsed(hand);
         const HoldValues values = ValueHolds(dealt, 1);
         const std::string eval = EvaluateText(dealt);

@@ -37,9 +37,8 @@ const Weights& AllWeights() {
                     const std::uint64_t sets = kChoose(pool, drawn);
                     if (sets == 0) continue;
                     // C(k, added) 38^drawn / 39^k for the jokers, 1/sets for the cards.
-                    w.weight[pool][k][added] = Int128(kChoose(k, added)) *
-                                               Power(kLots - 1, drawn) * Power(kLots, 5 - k) *
-                                               Int128(common / sets);
+                    w.weight[pool][k][added] = Int128(kChoose(k, added)) * Power(kLots - 1, drawn) *
+                                               Power(kLots, 5 - k) * Int128(common / sets);
                 }
         }
         return w;

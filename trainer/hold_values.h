@@ -1,7 +1,7 @@
 // The exact worth of every hold of a dealt hand under the machine's draw:
 // what each of the 32 ways to mark the five positions returns per unit
 // staked, on average over every draw. Plain and Qt-free, so that a trainer
-// can call it from a worker thread; one hand takes about a millisecond.
+// can call it from a worker thread; one hand takes under a millisecond.
 #pragma once
 
 #include <array>
@@ -21,8 +21,8 @@ struct HoldValue {
 struct HoldValues {
     // Best first; holds worth the same in ascending order of their marks.
     std::array<HoldValue, 32> holds;
-    int suggested = 0;            // the marks the machine suggests
-    Fraction costOfSuggestion;    // the best hold's worth less the suggestion's
+    int suggested = 0;          // the marks the machine suggests
+    Fraction costOfSuggestion;  // the best hold's worth less the suggestion's
 };
 
 // The dealt cards (card indices, 0 the joker) must be distinct real cards of

@@ -66,8 +66,8 @@ void CountOneLarger(const DeckFaces& faces, const CardSet& set, int jokers, Clas
         const int left = faces.cardsOfRank[rank] - inSet[rank];
         if (left == 0) continue;
         const RanksKey key = sorted.KeyWith(rank);
-        const int flush = sorted.sharedSuit != 0 && inSet[rank] == 0 &&
-                          faces.has[rank][sorted.sharedSuit];
+        const int flush =
+            sorted.sharedSuit != 0 && inSet[rank] == 0 && faces.has[rank][sorted.sharedSuit];
         sum[ClassOfRanks(jokers, key, false)] += left - flush;
         if (flush) sum[ClassOfRanks(jokers, key, true)] += 1;
     }
