@@ -46,7 +46,10 @@ Fraction Reduced(Int128 numerator, Int128 denominator) {
 
 std::string FractionText(const Fraction& value) {
     std::string text = DigitsOf(value.numerator);
-    if (value.denominator != 1) text += "/" + DigitsOf(value.denominator);
+    if (value.denominator != 1) {
+        text += '/';
+        text += DigitsOf(value.denominator);
+    }
     return text;
 }
 
@@ -56,10 +59,14 @@ std::string FractionDecimal(const Fraction& value, int digits) {
         scale *= 10;
     Int128 scaled =
         (Magnitude(value.numerator) * scale * 2 + value.denominator) / (value.denominator * 2);
-    std::string text = DigitsOf(scaled);
-    if (static_cast<int>(text.size()) <= digits) text.insert(0, digits + 1 - text.size(), '0');
-    if (digits > 0) text.insert(text.size() - digits, ".");
-    if (value.numerator < 0 && scaled != 0) text.insert(0, "-");
+    std::string text = value.numerator < 0 && scaled != 0 ? "-" : "";
+    text += DigitsOf(scaled / scale);
+    if (digits > 0) {
+        const std::string decimals = DigitsOf(scaled % scale);
+        text += '.';
+        text.append(digits - decimals.size(), '0');
+        text += decimals;
+    }
     return text;
 }
 
