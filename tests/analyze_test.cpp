@@ -10,7 +10,7 @@
 #include "core/cards.h"
 #include "core/evaluator.h"
 #include "tools/analyze/analyze.h"
-#include "tools/analyze/holds.h"
+#include "tools/analyze/best_hold.h"
 
 namespace quibo::analyze {
 namespace {
@@ -153,24 +153,125 @@ ExactValue BestValue(const FinalHandTables& tables, const DealtHand& dealt,
     return best;
 }
 
+// Five positions less `jokers` of distinct random cards (deck numbers), half
+// the time from five neighbouring ranks: pairs and straight draws.
+DealtHand RandomDeal(std::mt19937& random, int jokers) {
+    DealtHand dealt;
+    dealt.jokers = jokers;
+    const bool narrow = random() % 2 == 0;
+    const int lowest = static_cast<int>(random() % 9);
+    while (dealt.regular.size < 5 - jokers) {
+        int card =
+            narrow ? static_cast<int>(random() % 4) * 13 + lowest + static_cast<int>(random() % 5)
+                   : static_cast<int>(random() % 52);
+        if (std::find(dealt.regular.cards.begin(), dealt.regular.cards.begin() + dealt.regular.size,
+                      card) == dealt.regular.cards.begin() + dealt.regular.size)
+            dealt.regular.Add(card);
+    }
+    return dealt;
+}
+
+DealtHand WithSuitsChanged(const DealtHand& dealt, std::mt19937& random) {
+    std::array<int, 4> suits = {0, 1, 2, 3};
+    std::shuffle(suits.begin(), suits.end(), random);
+    DealtHand changed;
+    changed.jokers = dealt.jokers;
+    for (int i = 0; i < dealt.regular.size; ++i)
+        changed.regular.Add(suits[dealt.regular.cards[i] / 13] * 13 + dealt.regular.cards[i] % 13);
+    return changed;
+}
+
 TEST_F(FullDeckHolds, ASuitChangeKeepsTheBestValue) {
     const auto pay = PayOf(AnalyzeOptions{});
     std::mt19937 random(3);
     for (int n = 0; n < 300; ++n) {
-        DealtHand dealt, swapped;
-        dealt.jokers = swapped.jokers = n % 3;
-        std::array<int, 4> suits = {0, 1, 2, 3};
-        std::shuffle(suits.begin(), suits.end(), random);
-        std::vector<int> deck(52);
-        for (int i = 0; i < 52; ++i)
-            deck[i] = i;
-        std::shuffle(deck.begin(), deck.end(), random);
-        for (int i = 0; i < 5 - dealt.jokers; ++i) {
-            dealt.regular.Add(deck[i]);
-            swapped.regular.Add(suits[deck[i] / 13] * 13 + deck[i] % 13);
-        }
-        ASSERT_EQ(BestValue(*tables_, dealt, pay) == BestValue(*tables_, swapped, pay), true)
+        DealtHand dealt = RandomDeal(random, n % 3);
+        ASSERT_EQ(BestValue(*tables_, dealt, pay) ==
+                      BestValue(*tables_, WithSuitsChanged(dealt, random), pay),
+                  true)
             << "hand " << n;
+    }
+}
+
+// The analyzer counts one hand of each suit orbit for the machine's holds as
+// well, up to three jokers: the holds of the hand in all the orders it looks
+// at must draw the same as those of the hand with its suits changed.
+TEST_F(FullDeckHolds, TheMachinesHoldsDrawAlikeAfterASuitChange) {
+    const Deck deck = FullDeck();
+    auto drawsOf = [&](const DealtHand& dealt) {
+        std::vector<Hold> holds = MachineHolds(deck, dealt);
+        DrawCounts sum;
+        for (const Hold& hold : holds) {
+            DrawCounts draws = CountDraws(*tables_, dealt, hold);
+            sum.replaced += draws.replaced;
+            for (int added = 0; added <= 5; ++added)
+                for (int c = 0; c < kHandClassCount; ++c)
+                    sum.byNewJokers[added][c] += draws.byNewJokers[added][c];
+        }
+        return std::make_pair(holds.size(), sum);
+    };
+    std::mt19937 random(5);
+    for (int n = 0; n < 600; ++n) {
+        DealtHand dealt = RandomDeal(random, n % 4);
+        auto [orders, draws] = drawsOf(dealt);
+        auto [changedOrders, changedDraws] = drawsOf(WithSuitsChanged(dealt, random));
+        ASSERT_EQ(orders, changedOrders) << "hand " << n;
+        ASSERT_EQ(draws.replaced, changedDraws.replaced) << "hand " << n;
+        ASSERT_EQ(draws.byNewJokers, changedDraws.byNewJokers) << "hand " << n;
+    }
+}
+
+// All holds valued at once against each hold valued on its own.
+TEST_F(FullDeckHolds, TheBestHoldIsTheFirstOfTheHighestValue) {
+    for (int stake : {1, 20}) {
+        AnalyzeOptions options;
+        options.stake = stake;
+        const auto pay = PayOf(options);
+        const PaidTables paid(*tables_, pay);
+        std::mt19937 random(stake);
+        for (int n = 0; n < 300; ++n) {
+            DealtHand dealt = RandomDeal(random, n % 6);
+            const int pool = 52 - dealt.regular.size;
+            Hold expected;
+            ExactValue best = -1;
+            for (const Hold& hold : AllHolds(dealt)) {
+                ExactValue value = ValueOf(CountDraws(*tables_, dealt, hold), pool, pay);
+                if (value > best) {
+                    best = value;
+                    expected = hold;
+                }
+            }
+            ASSERT_EQ(BestHold(paid, dealt, pool) == expected, true) << "hand " << n;
+        }
+    }
+}
+
+// The tables against the hands around a set counted one by one, for sets
+// that leave up to three cards to add.
+TEST_F(FullDeckHolds, CountEveryHandAroundASet) {
+    std::mt19937 random(6);
+    for (int n = 0; n < 60; ++n) {
+        const int jokers = n % 5;
+        const int size = std::max(0, 2 - jokers) + static_cast<int>(random() % 2);
+        if (size >= 5 - jokers) continue;
+        DealtHand set = RandomDeal(random, 5 - size);
+        ClassCounts expected{};
+        std::vector<int> rest;
+        for (int card = 0; card < 52; ++card)
+            if (std::find(set.regular.cards.begin(), set.regular.cards.begin() + size, card) ==
+                set.regular.cards.begin() + size)
+                rest.push_back(card);
+        ForEachSubset(static_cast<int>(rest.size()), 5 - jokers - size, [&](const CardSet& more) {
+            HandCards cards;
+            cards.fill(kJoker);
+            CardSet hand = set.regular;
+            for (int i = 0; i < more.size; ++i)
+                hand.Add(rest[more.cards[i]]);
+            for (int i = 0; i < hand.size; ++i)
+                cards[jokers + i] = hand.cards[i] + 1;
+            expected[EvaluateCards(cards).handClass] += 1;
+        });
+        ASSERT_EQ(tables_->Containing(jokers, size, set.regular.Index()), expected) << "set " << n;
     }
 }
 

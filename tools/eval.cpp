@@ -2,11 +2,15 @@
 
 #include <cctype>
 
+#include "core/cards.h"
 #include "tools/echo.h"
 
 namespace quibo {
 
 namespace {
+
+constexpr std::string_view kSuits = "SCDH";
+constexpr std::string_view kRanks = "A23456789TJQK";
 
 std::optional<int> ParseCard(std::string_view token) {
     auto upper = [](char c) {
@@ -15,10 +19,8 @@ std::optional<int> ParseCard(std::string_view token) {
     if (token.size() == 2 && upper(token[0]) == 'J' && upper(token[1]) == 'K') return 0;
     if (token.size() < 2) return std::nullopt;
     std::string_view rankText = token.substr(0, token.size() - 1);
-    static constexpr std::string_view kSuits = "SCDH";
     std::size_t suit = kSuits.find(upper(token.back()));
     if (suit == std::string_view::npos) return std::nullopt;
-    static constexpr std::string_view kRanks = "A23456789TJQK";
     int rank = 0;
     if (rankText == "10") {
         rank = 10;
@@ -82,6 +84,13 @@ std::optional<HandCards> ParseHand(std::string_view line, std::string& error) {
         return std::nullopt;
     }
     return cards;
+}
+
+std::string CardText(int card) {
+    if (card == kJoker) return "Jk";
+    int rank = RankOf(card);
+    std::string text = rank == 10 ? "10" : std::string(1, kRanks[rank - 1]);
+    return text + kSuits[SuitOf(card) - 1];
 }
 
 std::string EvaluateText(const HandCards& cards) {

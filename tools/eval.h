@@ -16,6 +16,9 @@ namespace quibo {
 // reason goes to `error`.
 std::optional<HandCards> ParseHand(std::string_view line, std::string& error);
 
+// A card in the notation ParseHand reads: "Jk", "10H", "AS".
+std::string CardText(int card);
+
 // "6 11111": the class and the marks that the evaluation of a freshly dealt
 // hand leaves.
 std::string EvaluateText(const HandCards& cards);

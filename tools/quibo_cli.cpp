@@ -15,6 +15,7 @@
 #include "tools/choice_option.h"
 #include "tools/echo.h"
 #include "tools/eval.h"
+#include "tools/holds.h"
 #include "tools/progress.h"
 #include "tools/replay.h"
 #include "tools/simulate.h"
@@ -151,6 +152,13 @@ int main(int argc, char** argv) {
     CLI::App* sounds = app.add_subcommand("sounds", "Write every sound effect as DIR/<name>.wav");
     sounds->add_option("DIR", soundDir, "Folder for the files (made when missing)")->required();
 
+    std::vector<std::string> dealt;
+    int holdsStake = 1;
+    CLI::App* holds = app.add_subcommand("holds", "The exact return of every hold of one hand");
+    holds->add_option("CARDS", dealt, "Five cards, as one argument or five");
+    holds->add_option("--stake", holdsStake, "Units staked (1 to 150)")->check(CLI::Range(1, 150));
+    holds->add_flag("--json", json, "Print the report as JSON");
+
     // Every usage error exits 2, as the other errors of the command line do.
     try {
         app.parse(argc, argv);
@@ -167,6 +175,7 @@ int main(int argc, char** argv) {
     if (*simulate) return RunSimulate(sim, json);
     if (*sounds) return quibo::WriteEffectFiles(soundDir, std::cout, std::cerr);
     if (*analyze) return RunAnalyze(analysis, json);
+    if (*holds) return quibo::RunHolds(dealt, holdsStake, json, std::cout, std::cerr);
 
     if (*eval) {
         if (!hands.empty()) return quibo::RunEval(hands, std::cout, std::cerr);

@@ -3,18 +3,19 @@
 // are counted from the final-hand tables by inclusion-exclusion, so nothing
 // is enumerated beyond the dealt hands; the chances are summed as integers
 // per (dealt jokers, replaced positions, jokers drawn) and turned into one
-// exact rational at the end.
+// exact rational at the end. The best hold of a hand is found with all its
+// holds valued together (best_hold.h), and on the full deck both strategies
+// count one hand of each suit orbit for the whole orbit.
 #include "tools/analyze/analyze.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
-#include <set>
+#include <optional>
 #include <vector>
 
 #include "core/cards.h"
-#include "sequencer/bonus.h"
-#include "tools/analyze/holds.h"
+#include "tools/analyze/best_hold.h"
 #include "tools/parallel.h"
 
 namespace quibo::analyze {
@@ -68,70 +69,72 @@ bool IsFullDeck(const Deck& deck) {
 // Under a change of suits every class stays the same (the joker's own suit
 // matters only with four jokers, whose class is fixed), so the best hold of
 // a hand is worth as much as that of any hand with its suits permuted. The
-// hand stands for its whole orbit when it is the orbit's smallest index.
+// machine's marks follow the cards too, as its evaluator compares suits
+// without reading them, except with four jokers, where its flush test reads
+// the jokers' own suit. A hand stands for its whole orbit when it is the
+// orbit's smallest index: indices order the sets of one size as their bit
+// masks do, so that is the hand whose rank masks fall from suit to suit, and
+// its orbit counts the distinct orders of those four masks.
 int SuitOrbit(const CardSet& regular) {
-    std::array<int, 4> suits = {0, 1, 2, 3};
-    std::set<std::uint32_t> images;
-    std::uint32_t own = regular.Index();
-    do {
-        CardSet image;
-        for (int i = 0; i < regular.size; ++i) {
-            int card = regular.cards[i];
-            image.Add(suits[card / 13] * 13 + card % 13);
-        }
-        if (image.Index() < own) return 0;
-        images.insert(image.Index());
-    } while (std::next_permutation(suits.begin(), suits.end()));
-    return static_cast<int>(images.size());
+    // Every dealt hand asks, so the suit and rank of a card are looked up.
+    static constexpr auto kSuitAndBit = [] {
+        std::array<std::pair<int, int>, 52> table{};
+        for (int card = 0; card < 52; ++card)
+            table[card] = {card / 13, 1 << (card % 13)};
+        return table;
+    }();
+    std::array<int, 4> masks{};
+    for (int i = 0; i < regular.size; ++i) {
+        const auto [suit, bit] = kSuitAndBit[regular.cards[i]];
+        masks[suit] |= bit;
+    }
+    int orbit = 24, equalRun = 1;
+    for (int suit = 1; suit < 4; ++suit) {
+        if (masks[suit] > masks[suit - 1]) return 0;
+        equalRun = masks[suit] == masks[suit - 1] ? equalRun + 1 : 1;
+        orbit /= equalRun;
+    }
+    return orbit;
 }
 
 struct Worker {
     const AnalyzeOptions& options;
     const FinalHandTables& tables;
-    const std::array<std::int64_t, kHandClassCount>& pay;
+    const PaidTables* paid;  // for the optimal strategy
     bool suitSymmetry;
     Tally tally;
     std::uint64_t evaluated = 0;
 
     void Deal(const DealtHand& dealt) {
-        int pool = static_cast<int>(options.deck.size()) - dealt.regular.size;
-        if (options.strategy == Strategy::Machine) {
-            std::vector<Hold> holds = MachineHolds(options.deck, dealt);
-            for (const Hold& hold : holds)
-                tally.Add(dealt.jokers, CountDraws(tables, dealt, hold),
-                          kOrderScale / static_cast<std::int64_t>(holds.size()));
-            ++evaluated;
+        const bool optimal = options.strategy == Strategy::Optimal;
+        const bool symmetric = suitSymmetry && (optimal || dealt.jokers < 4);
+        const int orbit = symmetric ? SuitOrbit(dealt.regular) : 1;
+        if (orbit == 0) return;
+        ++evaluated;
+        if (optimal) {
+            const int pool = tables.DeckSize() - dealt.regular.size;
+            tally.Add(dealt.jokers, CountDraws(tables, dealt, BestHold(*paid, dealt, pool)),
+                      kOrderScale * orbit);
             return;
         }
-        int orbit = suitSymmetry ? SuitOrbit(dealt.regular) : 1;
-        if (orbit == 0) return;
-        DrawCounts best;
-        ExactValue bestValue = -1;
-        for (const Hold& hold : AllHolds(dealt)) {
-            DrawCounts draws = CountDraws(tables, dealt, hold);
-            ExactValue value = ValueOf(draws, pool, pay);
-            if (value > bestValue) {
-                bestValue = value;
-                best = draws;
-            }
-        }
-        tally.Add(dealt.jokers, best, kOrderScale * orbit);
-        ++evaluated;
+        const std::vector<Hold> holds = MachineHolds(options.deck, dealt);
+        const std::int64_t share = kOrderScale / static_cast<std::int64_t>(holds.size()) * orbit;
+        // Each hold counted once, weighed by the orders that mark it.
+        for (auto hold = holds.begin(); hold != holds.end(); ++hold)
+            if (std::find(holds.begin(), hold, *hold) == hold)
+                tally.Add(dealt.jokers, CountDraws(tables, dealt, *hold),
+                          share * std::count(hold, holds.end(), *hold));
     }
 };
 
 }  // namespace
 
-std::array<std::int64_t, kHandClassCount> PayOf(const AnalyzeOptions& options) {
-    std::array<std::int64_t, kHandClassCount> pay{};
-    for (int c = 1; c < kHandClassCount; ++c)
-        pay[c] = options.stake * options.multipliers[PayRowOfClass(c)];
-    if (options.bonus) pay[kEightsFull] += BonusForStake(options.stake);
-    return pay;
+Payouts PayOf(const AnalyzeOptions& options) {
+    return PayoutsAt(options.stake, options.multipliers, options.bonus);
 }
 
 AnalyzeResult Analyze(const AnalyzeOptions& options) {
-    return Analyze(options, FinalHandTables(options.deck));
+    return Analyze(options, FinalHandTables(options.deck, options.threads));
 }
 
 AnalyzeResult Analyze(const AnalyzeOptions& options, const FinalHandTables& tables,
@@ -143,9 +146,11 @@ AnalyzeResult Analyze(const AnalyzeOptions& options, const FinalHandTables& tabl
     for (int jokers = 0; jokers <= 5; ++jokers)
         total += kChoose(n, 5 - jokers);
 
+    std::optional<PaidTables> paid;
+    if (options.strategy == Strategy::Optimal) paid.emplace(tables, pay);
     std::vector<Worker> workers;
     for (int t = 0; t < options.threads; ++t)
-        workers.push_back(Worker{options, tables, pay, suitSymmetry, {}, 0});
+        workers.push_back(Worker{options, tables, paid ? &*paid : nullptr, suitSymmetry, {}, 0});
     // Every thread walks all dealt hands and takes every threads-th one.
     std::atomic<std::uint64_t> walked{0};
     auto run = [&](int t) {

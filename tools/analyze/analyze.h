@@ -13,26 +13,17 @@
 
 #include "core/hand_class.h"
 #include "tools/analyze/final_hands.h"
+#include "trainer/payouts.h"
 
 namespace quibo::analyze {
 
 enum class Strategy { Machine, Optimal };
-
-using RowMultipliers = std::array<std::int64_t, kPayRowCount + 1>;
-
-constexpr RowMultipliers PayTableMultipliers() {
-    RowMultipliers multipliers{};
-    for (int row = 0; row <= kPayRowCount; ++row)
-        multipliers[row] = kPayTable[row].multiplier;
-    return multipliers;
-}
 
 struct AnalyzeOptions {
     Strategy strategy = Strategy::Machine;
     int stake = 1;
     int threads = 1;
     Deck deck = FullDeck();
-    // By pay-table row; the eights full pays the full-house row plus the bonus.
     RowMultipliers multipliers = PayTableMultipliers();
     bool bonus = true;
 };
@@ -46,7 +37,7 @@ struct AnalyzeResult {
 };
 
 // The payment of each final class at the options' stake.
-std::array<std::int64_t, kHandClassCount> PayOf(const AnalyzeOptions& options);
+Payouts PayOf(const AnalyzeOptions& options);
 
 // `progress` is called from the calling thread with the fraction done. The
 // tables must be those of the options' deck; they serve any stake and strategy.

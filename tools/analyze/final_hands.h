@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/hand_class.h"
-#include "tools/analyze/subsets.h"
+#include "trainer/subsets.h"
 
 namespace quibo::analyze {
 
@@ -18,32 +18,54 @@ using ClassCounts = std::array<std::uint32_t, kHandClassCount>;
 using Deck = std::vector<int>;
 Deck FullDeck();
 
-// The class of a hand of regular cards (deck numbers) and jokers. It does
-// not depend on the order of the positions, only on the cards.
-int ClassOf(const Deck& deck, const CardSet& regular, int jokers);
+int AllCores();
+
+// What the class of a hand reads of the deck's cards: each one's rank and
+// suit by deck number, and which ranks and suits the deck has.
+struct DeckFaces {
+    explicit DeckFaces(const Deck& deck);
+    std::vector<int> rank, suit;
+    std::array<int, 14> cardsOfRank{};
+    std::array<std::array<bool, 5>, 14> has{};  // [rank][suit]
+};
 
 class FinalHandTables {
 public:
-    explicit FinalHandTables(const Deck& deck);
+    // Filled by `threads` threads, on every core unless told otherwise.
+    explicit FinalHandTables(const Deck& deck, int threads = AllCores());
+
+    int DeckSize() const { return static_cast<int>(faces_.rank.size()); }
+
+    // The class of the final hand of `jokers` jokers and these 5 - jokers
+    // regular cards, of this index.
+    int ClassOfHand(int jokers, const CardSet& regular, std::uint32_t index) const;
+    // The final hands with `jokers` jokers whose regular cards include the
+    // set of `size` < 5 - jokers cards of this index, by class.
+    const ClassCounts& Containing(int jokers, int size, std::uint32_t index) const {
+        return counts_[jokers][size][index];
+    }
 
     // Adds sign times the final hands with `jokers` jokers whose regular cards
-    // include `subset`, by class.
-    void AddContaining(int jokers, const CardSet& subset, std::int64_t sign,
+    // include `set` (at most 5 - jokers cards, of this index), by class.
+    void AddContaining(int jokers, const CardSet& set, std::uint32_t index, std::int64_t sign,
                        std::array<std::int64_t, kHandClassCount>& sums) const {
-        if (subset.size == 5 - jokers) {
-            sums[classOfHand_[jokers][subset.Index()]] += sign;
+        if (set.size == 5 - jokers) {
+            sums[ClassOfHand(jokers, set, index)] += sign;
             return;
         }
-        const ClassCounts& counts = counts_[jokers][subset.size][subset.Index()];
+        const ClassCounts& counts = Containing(jokers, set.size, index);
         for (int c = 0; c < kHandClassCount; ++c)
             sums[c] += sign * counts[c];
     }
 
 private:
-    // A whole final hand is its own class; smaller sets count the hands
-    // around them: [jokers][size of the contained set][its index].
+    DeckFaces faces_;
+    // The whole final hands with jokers by index; those of five real cards
+    // are classed when asked, as a table of every one would take longer to
+    // fill than all the questions take.
     std::array<std::vector<std::uint8_t>, 6> classOfHand_;
-    std::array<std::array<std::vector<ClassCounts>, 6>, 6> counts_;
+    // Smaller sets count the hands around them: [jokers][set size][index].
+    std::array<std::array<std::vector<ClassCounts>, 5>, 6> counts_;
 };
 
 }  // namespace quibo::analyze

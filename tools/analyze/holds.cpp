@@ -1,7 +1,6 @@
 #include "tools/analyze/holds.h"
 
 #include <algorithm>
-#include <numeric>
 
 #include "core/cards.h"
 #include "core/evaluator.h"
@@ -11,21 +10,6 @@ namespace quibo::analyze {
 namespace {
 
 constexpr int kJokerItem = -1;
-
-// lcm(C(pool, 0), ..., C(pool, 5)): a common denominator of every draw size.
-std::uint64_t DrawDenominator(int pool) {
-    std::uint64_t common = 1;
-    for (int m = 0; m <= 5 && m <= pool; ++m)
-        common = std::lcm(common, kChoose(pool, m));
-    return common;
-}
-
-std::int64_t Power(std::int64_t base, int exponent) {
-    std::int64_t result = 1;
-    while (exponent-- > 0)
-        result *= base;
-    return result;
-}
 
 struct Marks {
     Hold hold;
@@ -63,48 +47,34 @@ bool TwoCardsShareARank(const Deck& deck, const CardSet& regular) {
 DrawCounts CountDraws(const FinalHandTables& tables, const DealtHand& dealt, const Hold& hold) {
     DrawCounts draws;
     draws.replaced = 5 - hold.regular.size - hold.jokers;
-    CardSet discarded;
+    const SubsetsOf subsets(dealt.regular);
+    int held = 0;
     for (int i = 0; i < dealt.regular.size; ++i)
         if (std::find(hold.regular.cards.begin(), hold.regular.cards.begin() + hold.regular.size,
-                      dealt.regular.cards[i]) == hold.regular.cards.begin() + hold.regular.size)
-            discarded.Add(dealt.regular.cards[i]);
+                      dealt.regular.cards[i]) != hold.regular.cards.begin() + hold.regular.size)
+            held |= 1 << i;
+    const int discarded = ((1 << dealt.regular.size) - 1) & ~held;
     // Final hands that keep the held cards and none of the discarded ones, by
     // inclusion-exclusion over the discarded cards they would contain.
-    for (int mask = 0; mask < (1 << discarded.size); ++mask) {
-        CardSet contained = hold.regular;
-        for (int i = 0; i < discarded.size; ++i)
-            if (mask & (1 << i)) contained.Add(discarded.cards[i]);
-        std::int64_t sign = __builtin_popcount(mask) % 2 == 0 ? 1 : -1;
-        for (int added = 0; added <= draws.replaced; ++added) {
-            int jokers = hold.jokers + added;
-            if (contained.size > 5 - jokers) continue;
-            tables.AddContaining(jokers, contained, sign, draws.byNewJokers[added]);
-        }
+    for (int extra = discarded;; extra = (extra - 1) & discarded) {
+        const CardSet& contained = subsets.set[held | extra];
+        const std::int64_t sign = __builtin_popcount(static_cast<unsigned>(extra)) % 2 ? -1 : 1;
+        for (int added = 0; added <= draws.replaced && contained.size <= 5 - hold.jokers - added;
+             ++added)
+            tables.AddContaining(hold.jokers + added, contained, subsets.index[held | extra], sign,
+                                 draws.byNewJokers[added]);
+        if (extra == 0) break;
     }
     return draws;
 }
 
-ExactValue ValueOf(const DrawCounts& draws, int poolSize,
-                   const std::array<std::int64_t, kHandClassCount>& pay) {
-    static const auto kDenominators = [] {
-        std::array<std::uint64_t, kMaxDeck + 1> d{};
-        for (int pool = 0; pool <= kMaxDeck; ++pool)
-            d[pool] = DrawDenominator(pool);
-        return d;
-    }();
-    const int k = draws.replaced;
+ExactValue ValueOf(const DrawCounts& draws, int poolSize, const Payouts& pay) {
     ExactValue value = 0;
-    for (int added = 0; added <= k; ++added) {
-        int drawn = k - added;
-        std::uint64_t ways = kChoose(poolSize, drawn);
-        if (ways == 0) continue;
+    for (int added = 0; added <= draws.replaced; ++added) {
         ExactValue paid = 0;
         for (int c = 0; c < kHandClassCount; ++c)
             paid += ExactValue(draws.byNewJokers[added][c]) * pay[c];
-        // P(added jokers) = C(k, added) 38^(k-added) / 39^k, scaled by 39^5.
-        ExactValue chance =
-            ExactValue(kChoose(k, added)) * Power(kLots - 1, drawn) * Power(kLots, 5 - k);
-        value += chance * ExactValue(kDenominators[poolSize] / ways) * paid;
+        value += DrawWeight(poolSize, draws.replaced, added) * paid;
     }
     return value;
 }

@@ -7,11 +7,10 @@
 #include <vector>
 
 #include "tools/analyze/final_hands.h"
+#include "trainer/draw_weights.h"
+#include "trainer/payouts.h"
 
 namespace quibo::analyze {
-
-// Each drawn position becomes a joker with probability 1/39 (lot 4 of 1..39).
-inline constexpr int kLots = 39;
 
 struct DealtHand {
     CardSet regular;  // deck numbers
@@ -35,11 +34,9 @@ struct DrawCounts {
 DrawCounts CountDraws(const FinalHandTables& tables, const DealtHand& dealt, const Hold& hold);
 
 // The value of a hold as an exact integer, comparable between the holds of
-// one dealt hand: the expected payment times 39^5 times the least common
-// multiple of C(pool, 0..5).
+// one dealt hand: the expected payment times DrawScale(poolSize).
 using ExactValue = Int128;
-ExactValue ValueOf(const DrawCounts& draws, int poolSize,
-                   const std::array<std::int64_t, kHandClassCount>& pay);
+ExactValue ValueOf(const DrawCounts& draws, int poolSize, const Payouts& pay);
 
 // Every hold of a dealt hand: each subset of its regular cards with each
 // number of its jokers.

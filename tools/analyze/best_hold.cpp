@@ -1,0 +1,60 @@
+#include "tools/analyze/best_hold.h"
+
+namespace quibo::analyze {
+
+PaidTables::PaidTables(const FinalHandTables& tables, const Payouts& pay)
+    : tables_(tables), pay_(pay) {
+    const int n = tables.DeckSize();
+    for (int jokers = 0; jokers <= 5; ++jokers)
+        for (int size = 0; size < 5 - jokers; ++size) {
+            std::vector<std::int64_t>& paid = paid_[jokers][size];
+            paid.resize(kChoose(n, size));
+            for (std::uint32_t index = 0; index < paid.size(); ++index) {
+                const ClassCounts& counts = tables.Containing(jokers, size, index);
+                std::int64_t sum = 0;
+                for (int c = 0; c < kHandClassCount; ++c)
+                    sum += pay[c] * counts[c];
+                paid[index] = sum;
+            }
+        }
+}
+
+Hold BestHold(const PaidTables& paid, const DealtHand& dealt, int poolSize) {
+    const int cards = dealt.regular.size;
+    const int subsetCount = 1 << cards;
+    const SubsetsOf subsets(dealt.regular);
+    // exactly[jokers][mask]: the pay of the final hands with that many jokers
+    // whose regular cards include the cards of mask and no other dealt one.
+    std::array<std::array<std::int64_t, 32>, 6> exactly{};
+    for (int jokers = 0; jokers <= 5; ++jokers) {
+        std::array<std::int64_t, 32>& row = exactly[jokers];
+        for (int mask = 0; mask < subsetCount; ++mask)
+            if (subsets.set[mask].size <= 5 - jokers)
+                row[mask] = paid.Containing(jokers, subsets.set[mask], subsets.index[mask]);
+        for (int bit = 0; bit < cards; ++bit)
+            for (int mask = 0; mask < subsetCount; ++mask)
+                if (!(mask & (1 << bit))) row[mask] -= row[mask | (1 << bit)];
+    }
+    const DrawWeights& weight = DrawWeightsOf(poolSize);
+    int bestMask = 0, bestJokers = 0;
+    ExactValue bestValue = -1;
+    for (int mask = 0; mask < subsetCount; ++mask)
+        for (int held = 0; held <= dealt.jokers; ++held) {
+            const int replaced = 5 - subsets.set[mask].size - held;
+            ExactValue value = 0;
+            for (int added = 0; added <= replaced; ++added)
+                value += weight[replaced][added] * exactly[held + added][mask];
+            if (value > bestValue) {
+                bestValue = value;
+                bestMask = mask;
+                bestJokers = held;
+            }
+        }
+    Hold best;
+    best.jokers = bestJokers;
+    for (int i = 0; i < cards; ++i)
+        if (bestMask & (1 << i)) best.regular.Add(dealt.regular.cards[i]);
+    return best;
+}
+
+}  // namespace quibo::analyze

@@ -1,0 +1,32 @@
+// The best hold of a dealt hand with every hold valued at once. Weighed with
+// the stake's payouts, the final-hand tables give one number per set of
+// cards; the pay of the final hands that keep exactly a hold's dealt cards
+// then follows for all holds together by inclusion-exclusion over the
+// subsets of the dealt cards, a Möbius transform of 80 steps per joker count.
+#pragma once
+
+#include "tools/analyze/holds.h"
+
+namespace quibo::analyze {
+
+class PaidTables {
+public:
+    PaidTables(const FinalHandTables& tables, const Payouts& pay);
+
+    // The pay summed over the final hands with `jokers` jokers whose regular
+    // cards include `set` (at most 5 - jokers cards, of this index).
+    std::int64_t Containing(int jokers, const CardSet& set, std::uint32_t index) const {
+        if (set.size == 5 - jokers) return pay_[tables_.ClassOfHand(jokers, set, index)];
+        return paid_[jokers][set.size][index];
+    }
+
+private:
+    const FinalHandTables& tables_;
+    Payouts pay_;
+    std::array<std::array<std::vector<std::int64_t>, 5>, 6> paid_;
+};
+
+// The first of AllHolds(dealt) of the highest value.
+Hold BestHold(const PaidTables& paid, const DealtHand& dealt, int poolSize);
+
+}  // namespace quibo::analyze

@@ -1,0 +1,16 @@
+// quibo-cli holds: the exact worth of every hold of one dealt hand, best
+// first, with the machine's suggestion marked and what it costs.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace quibo {
+
+// `cards` holds the five cards in eval's notation, as one argument or as
+// several. A bad hand exits 2 with the reason on err.
+int RunHolds(const std::vector<std::string>& cards, int stake, bool json, std::ostream& out,
+             std::ostream& err);
+
+}  // namespace quibo

@@ -1,0 +1,38 @@
+// The exact worth of every hold of a dealt hand under the machine's draw:
+// what each of the 32 ways to mark the five positions returns per unit
+// staked, on average over every draw. Plain and Qt-free, so that a trainer
+// can call it from a worker thread; one hand takes under a millisecond.
+#pragma once
+
+#include <array>
+#include <span>
+
+#include "core/evaluator.h"
+#include "trainer/fraction.h"
+
+namespace quibo {
+
+struct HoldValue {
+    int marks = 0;      // bit p - 1 set: position p is held
+    Int128 scaled = 0;  // the worth times one scale shared by the hand's holds
+    Fraction perUnit;   // the expected return per unit staked, in lowest terms
+};
+
+struct HoldValues {
+    // Best first; holds worth the same in ascending order of their marks.
+    std::array<HoldValue, 32> holds;
+    int suggested = 0;          // the marks the machine suggests
+    Fraction costOfSuggestion;  // the best hold's worth less the suggestion's
+};
+
+// The dealt cards (card indices, 0 the joker) must be distinct real cards of
+// `deck` and jokers; the stake sets the pay (the 888 bonus included where it
+// earns one). The draw takes new cards from the deck less the dealt real
+// cards.
+HoldValues ValueHolds(const HandCards& dealt, int stake, std::span<const int> deck);
+HoldValues ValueHolds(const HandCards& dealt, int stake);
+
+// The marks as "10010", position 1 first.
+std::string MarksText(int marks);
+
+}  // namespace quibo
