@@ -75,20 +75,20 @@ void ForEachSubset(int n, int k, Visit visit) {
 }
 
 // Every subset of a set of up to five cards, by bit mask over the set's
-// places (bit i: its i-th smallest card), with its index.
+// places (bit i: its i-th smallest card): its size and its index.
 struct SubsetsOf {
-    std::array<CardSet, 32> set{};
+    CardSet whole;
+    std::array<int, 32> size{};
     std::array<std::uint32_t, 32> index{};
 
-    explicit SubsetsOf(const CardSet& whole) {
-        for (int mask = 1; mask < (1 << whole.size); ++mask) {
+    explicit SubsetsOf(const CardSet& set) : whole(set) {
+        for (int mask = 1; mask < (1 << set.size); ++mask) {
             // The highest card of the subset is its last.
             const int top = 31 - __builtin_clz(static_cast<unsigned>(mask));
             const int rest = mask ^ (1 << top);
-            set[mask] = set[rest];
-            set[mask].cards[set[mask].size++] = whole.cards[top];
+            size[mask] = size[rest] + 1;
             index[mask] =
-                index[rest] + static_cast<std::uint32_t>(kChoose(whole.cards[top], set[mask].size));
+                index[rest] + static_cast<std::uint32_t>(kChoose(set.cards[top], size[mask]));
         }
     }
 };

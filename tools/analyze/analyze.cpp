@@ -76,18 +76,13 @@ bool IsFullDeck(const Deck& deck) {
 // masks do, so that is the hand whose rank masks fall from suit to suit, and
 // its orbit counts the distinct orders of those four masks.
 int SuitOrbit(const CardSet& regular) {
-    // Every dealt hand asks, so the suit and rank of a card are looked up.
-    static constexpr auto kSuitAndBit = [] {
-        std::array<std::pair<int, int>, 52> table{};
-        for (int card = 0; card < 52; ++card)
-            table[card] = {card / 13, 1 << (card % 13)};
-        return table;
-    }();
-    std::array<int, 4> masks{};
-    for (int i = 0; i < regular.size; ++i) {
-        const auto [suit, bit] = kSuitAndBit[regular.cards[i]];
-        masks[suit] |= bit;
-    }
+    // A deck number is 13 times the suit plus the rank less one.
+    std::uint64_t cards = 0;
+    for (int i = 0; i < regular.size; ++i)
+        cards |= std::uint64_t{1} << regular.cards[i];
+    std::array<std::uint64_t, 4> masks{};
+    for (int suit = 0; suit < 4; ++suit)
+        masks[suit] = cards >> (13 * suit) & 0x1FFF;
     int orbit = 24, equalRun = 1;
     for (int suit = 1; suit < 4; ++suit) {
         if (masks[suit] > masks[suit - 1]) return 0;

@@ -29,8 +29,8 @@ Hold BestHold(const PaidTables& paid, const DealtHand& dealt, int poolSize) {
     for (int jokers = 0; jokers <= 5; ++jokers) {
         std::array<std::int64_t, 32>& row = exactly[jokers];
         for (int mask = 0; mask < subsetCount; ++mask)
-            if (subsets.set[mask].size <= 5 - jokers)
-                row[mask] = paid.Containing(jokers, subsets.set[mask], subsets.index[mask]);
+            if (subsets.size[mask] <= 5 - jokers)
+                row[mask] = paid.Containing(jokers, subsets, mask);
         for (int bit = 0; bit < cards; ++bit)
             for (int mask = 0; mask < subsetCount; ++mask)
                 if (!(mask & (1 << bit))) row[mask] -= row[mask | (1 << bit)];
@@ -40,7 +40,7 @@ Hold BestHold(const PaidTables& paid, const DealtHand& dealt, int poolSize) {
     ExactValue bestValue = -1;
     for (int mask = 0; mask < subsetCount; ++mask)
         for (int held = 0; held <= dealt.jokers; ++held) {
-            const int replaced = 5 - subsets.set[mask].size - held;
+            const int replaced = 5 - subsets.size[mask] - held;
             ExactValue value = 0;
             for (int added = 0; added <= replaced; ++added)
                 value += weight[replaced][added] * exactly[held + added][mask];

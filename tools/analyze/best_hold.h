@@ -14,10 +14,11 @@ public:
     PaidTables(const FinalHandTables& tables, const Payouts& pay);
 
     // The pay summed over the final hands with `jokers` jokers whose regular
-    // cards include `set` (at most 5 - jokers cards, of this index).
-    std::int64_t Containing(int jokers, const CardSet& set, std::uint32_t index) const {
-        if (set.size == 5 - jokers) return pay_[tables_.ClassOfHand(jokers, set, index)];
-        return paid_[jokers][set.size][index];
+    // cards include the subset of this mask (at most 5 - jokers cards).
+    std::int64_t Containing(int jokers, const SubsetsOf& subsets, int mask) const {
+        const int size = subsets.size[mask];
+        if (size == 5 - jokers) return pay_[tables_.ClassOfHand(jokers, subsets, mask)];
+        return paid_[jokers][size][subsets.index[mask]];
     }
 
 private:

@@ -110,8 +110,9 @@ DeckFaces::DeckFaces(const Deck& deck) {
     }
 }
 
-int FinalHandTables::ClassOfHand(int jokers, const CardSet& regular, std::uint32_t index) const {
-    return jokers == 0 ? ClassOf(faces_, regular, 0) : classOfHand_[jokers][index];
+int FinalHandTables::ClassOfHand(int jokers, const SubsetsOf& subsets, int mask) const {
+    return jokers == 0 ? ClassOf(faces_, subsets.whole, 0)
+                       : classOfHand_[jokers][subsets.index[mask]];
 }
 
 FinalHandTables::FinalHandTables(const Deck& deck, int threads) : faces_(deck) {

@@ -36,9 +36,9 @@ public:
 
     int DeckSize() const { return static_cast<int>(faces_.rank.size()); }
 
-    // The class of the final hand of `jokers` jokers and these 5 - jokers
-    // regular cards, of this index.
-    int ClassOfHand(int jokers, const CardSet& regular, std::uint32_t index) const;
+    // The class of the final hand of `jokers` jokers and the subset of
+    // 5 - jokers cards of this mask.
+    int ClassOfHand(int jokers, const SubsetsOf& subsets, int mask) const;
     // The final hands with `jokers` jokers whose regular cards include the
     // set of `size` < 5 - jokers cards of this index, by class.
     const ClassCounts& Containing(int jokers, int size, std::uint32_t index) const {
@@ -46,23 +46,23 @@ public:
     }
 
     // Adds sign times the final hands with `jokers` jokers whose regular cards
-    // include `set` (at most 5 - jokers cards, of this index), by class.
-    void AddContaining(int jokers, const CardSet& set, std::uint32_t index, std::int64_t sign,
+    // include the subset of this mask (at most 5 - jokers cards), by class.
+    void AddContaining(int jokers, const SubsetsOf& subsets, int mask, std::int64_t sign,
                        std::array<std::int64_t, kHandClassCount>& sums) const {
-        if (set.size == 5 - jokers) {
-            sums[ClassOfHand(jokers, set, index)] += sign;
+        if (subsets.size[mask] == 5 - jokers) {
+            sums[ClassOfHand(jokers, subsets, mask)] += sign;
             return;
         }
-        const ClassCounts& counts = Containing(jokers, set.size, index);
+        const ClassCounts& counts = Containing(jokers, subsets.size[mask], subsets.index[mask]);
         for (int c = 0; c < kHandClassCount; ++c)
             sums[c] += sign * counts[c];
     }
 
 private:
     DeckFaces faces_;
-    // The whole final hands with jokers by index; those of five real cards
-    // are classed when asked, as a table of every one would take longer to
-    // fill than all the questions take.
+    // The whole final hands with jokers by index. Five real cards can only
+    // be the whole dealt hand, classed when asked: a table of every such hand
+    // would take longer to fill than all the questions take.
     std::array<std::vector<std::uint8_t>, 6> classOfHand_;
     // Smaller sets count the hands around them: [jokers][set size][index].
     std::array<std::array<std::vector<ClassCounts>, 5>, 6> counts_;

@@ -57,11 +57,11 @@ DrawCounts CountDraws(const FinalHandTables& tables, const DealtHand& dealt, con
     // Final hands that keep the held cards and none of the discarded ones, by
     // inclusion-exclusion over the discarded cards they would contain.
     for (int extra = discarded;; extra = (extra - 1) & discarded) {
-        const CardSet& contained = subsets.set[held | extra];
+        const int contained = held | extra;
         const std::int64_t sign = __builtin_popcount(static_cast<unsigned>(extra)) % 2 ? -1 : 1;
-        for (int added = 0; added <= draws.replaced && contained.size <= 5 - hold.jokers - added;
-             ++added)
-            tables.AddContaining(hold.jokers + added, contained, subsets.index[held | extra], sign,
+        for (int added = 0;
+             added <= draws.replaced && subsets.size[contained] <= 5 - hold.jokers - added; ++added)
+            tables.AddContaining(hold.jokers + added, subsets, contained, sign,
                                  draws.byNewJokers[added]);
         if (extra == 0) break;
     }
