@@ -1,8 +1,15 @@
-// The soak's shrinking, and what it finds for a property planted in it.
+// The soak's shrinking and its report: a planted property must come back as
+// a short replay script that shows the violation again under replay.
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
 
 #include "control/key_codes.h"
 #include "core/double_up_states.h"
+#include "temp_folder.h"
+#include "tools/replay.h"
+#include "tools/soak/report.h"
 #include "tools/soak/shrink.h"
 #include "tools/soak/soak.h"
 
@@ -99,6 +106,44 @@ soak::SoakOptions PlantedOptions() {
                                                  : std::string();
                                   }});
     return options;
+}
+
+std::string ReadText(const std::filesystem::path& path) {
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+TEST(SoakReport, APlantedViolationComesBackAsAShortReplay) {
+    soak::SoakOptions options = PlantedOptions();
+    soak::SoakResult result = soak::Soak(options);
+    ASSERT_TRUE(result.failure);
+    const soak::Failure& failure = *result.failure;
+    EXPECT_EQ(failure.violation.property, "planted");
+    EXPECT_TRUE(failure.reproduced);
+    EXPECT_LT(failure.actions.size(), failure.unshrunkActions);
+    EXPECT_LE(failure.actions.size(), 12u) << "a win and an arming key are all it takes";
+
+    TempFolder out;
+    soak::FailureFiles files = soak::WriteFailure(options, failure, out.path);
+    std::string script = ReadText(files.script);
+    EXPECT_NE(script.find("# planted: a double-up is armed"), std::string::npos) << script;
+    ASSERT_EQ(files.commands.size(), 1u);
+    EXPECT_EQ(files.commands[0], "quibo-cli replay --save-dir " + files.saveFolder.string() + " " +
+                                     files.script.string());
+
+    std::istringstream in(script);
+    std::ostringstream printed, errors;
+    int armed = -1;
+    int code = RunReplay(in, printed, errors, files.saveFolder,
+                         [&](const Machine& m) { armed = m.state.doubleUpState; });
+    ASSERT_EQ(code, 0) << errors.str();
+    EXPECT_EQ(armed, kDoubleUpArmed) << "the replay ends where the property broke\n" << script;
+
+    nlohmann::ordered_json summary = soak::SummaryJson(options, result, 1.0, &files);
+    EXPECT_EQ(summary["violations"], 1);
+    EXPECT_EQ(summary["violation"]["property"], "planted");
 }
 
 // The runs' seeds come from the seed and the run's number, and a failure

@@ -15,6 +15,7 @@
 #include "tools/progress.h"
 #include "tools/replay.h"
 #include "tools/simulate.h"
+#include "tools/soak/command.h"
 
 namespace {
 
@@ -119,6 +120,8 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(1, 256));
     analyze->add_flag("--json", json, "Print the report as JSON");
 
+    quibo::soak::SoakCommand soak(app);
+
     // Every usage error exits 2, as the other errors of the command line do.
     try {
         app.parse(argc, argv);
@@ -128,6 +131,7 @@ int main(int argc, char** argv) {
 
     if (*simulate) return RunSimulate(sim, json);
     if (*analyze) return RunAnalyze(analysis, json);
+    if (soak.Chosen()) return soak.Run();
 
     if (*eval) {
         std::ios::sync_with_stdio(false);
