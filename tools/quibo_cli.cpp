@@ -19,6 +19,7 @@
 #include "tools/progress.h"
 #include "tools/replay.h"
 #include "tools/simulate.h"
+#include "tools/soak/command.h"
 
 namespace {
 
@@ -159,6 +160,8 @@ int main(int argc, char** argv) {
     holds->add_option("--stake", holdsStake, "Units staked (1 to 150)")->check(CLI::Range(1, 150));
     holds->add_flag("--json", json, "Print the report as JSON");
 
+    quibo::soak::SoakCommand soak(app);
+
     // Every usage error exits 2, as the other errors of the command line do.
     try {
         app.parse(argc, argv);
@@ -176,6 +179,7 @@ int main(int argc, char** argv) {
     if (*sounds) return quibo::WriteEffectFiles(soundDir, std::cout, std::cerr);
     if (*analyze) return RunAnalyze(analysis, json);
     if (*holds) return quibo::RunHolds(dealt, holdsStake, json, std::cout, std::cerr);
+    if (soak.Chosen()) return soak.Run();
 
     if (*eval) {
         if (!hands.empty()) return quibo::RunEval(hands, std::cout, std::cerr);

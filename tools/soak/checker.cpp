@@ -1,0 +1,157 @@
+#include "tools/soak/checker.h"
+
+#include <fstream>
+#include <iterator>
+#include <utility>
+
+#include "control/key_codes.h"
+#include "control/key_handler.h"
+#include "control/operator_dialog.h"
+#include "storage/save_file.h"
+#include "storage/start_up.h"
+#include "tools/soak/dead_end.h"
+#include "tools/soak/ledger.h"
+
+namespace quibo::soak {
+namespace {
+
+constexpr const char* kLedger = "money ledger";
+constexpr const char* kHoldLabels = "hold labels";
+
+std::optional<Violation> Broken(const char* property, std::string detail) {
+    if (detail.empty()) return std::nullopt;
+    return Violation{property, std::move(detail)};
+}
+
+void PutSaveFile(const std::filesystem::path& path, const std::optional<std::string>& bytes) {
+    std::filesystem::remove(path);
+    if (!bytes) return;
+    std::ofstream file(path, std::ios::binary);
+    file << *bytes;
+    if (!file.flush()) throw std::runtime_error("cannot write " + path.string());
+}
+
+}  // namespace
+
+Checker::Checker(const std::filesystem::path& folder, std::vector<StateProperty> properties)
+    : saveFolder_(folder / "save"),
+      trialFolder_(folder / "trial"),
+      properties_(std::move(properties)) {
+    std::filesystem::create_directories(saveFolder_);
+    std::filesystem::create_directories(trialFolder_);
+    machine_.saveFolder = saveFolder_;
+}
+
+Launch Checker::NextLaunch() const {
+    Launch launch;
+    launch.clock = platform_.clock;
+    launch.rngState = platform_.rng ? platform_.rng->state : 0;
+    std::ifstream file(SaveFilePath(machine_), std::ios::binary);
+    if (file)
+        launch.saveFile.emplace(std::istreambuf_iterator<char>(file),
+                                std::istreambuf_iterator<char>());
+    return launch;
+}
+
+std::optional<Violation> Checker::Start(const Launch& launch) {
+    machine_ = Machine{};
+    machine_.platform = &platform_;
+    machine_.saveFolder = saveFolder_;
+    PutSaveFile(SaveFilePath(machine_), launch.saveFile);
+    platform_.clock = launch.clock;
+    platform_.rng = SplitMix64{launch.rngState};
+    platform_.quit = false;
+    platform_.answers = {kAnswerYes};
+    RunStartUp(machine_);
+    platform_.answers.clear();
+    std::optional<GameState> beforeEsc = std::exchange(beforeEsc_, std::nullopt);
+    if (beforeEsc)
+        if (auto violation = Broken(kResume, ResumeLedger(*beforeEsc, machine_.state)))
+            return violation;
+    return CheckState();
+}
+
+std::optional<Violation> Checker::Run(Action& action) {
+    Machine& m = machine_;
+    bool dialogWasOpen = DialogOpen();
+    before_ = m.state;
+    switch (action.kind) {
+        case ActionKind::Key:
+            OnKeyDown(m, action.code);
+            return AfterKey(action.code);
+        case ActionKind::Tick:
+            for (int tick = 1; tick <= action.code && !m.ended; ++tick) {
+                before_ = m.state;
+                RunTicks(m, platform_, 1);
+                if (auto violation = AfterTick()) {
+                    action.code = tick;
+                    return violation;
+                }
+            }
+            return std::nullopt;
+        case ActionKind::Clock:
+            platform_.clock = action.seconds;
+            return std::nullopt;
+        case ActionKind::DialogKey:
+            DeliverDialogKey(m, action.code);
+            break;
+        case ActionKind::DialogOk:
+            ClickDialogOk(m);
+            break;
+        case ActionKind::DialogCancel:
+            ClickDialogCancel(m);
+            break;
+    }
+    return AfterDialogInput(dialogWasOpen);
+}
+
+bool Checker::DialogOpen() const {
+    return machine_.screen.windowVisible[static_cast<int>(Window::Code)];
+}
+
+std::optional<Violation> Checker::AfterKey(int key) {
+    if (machine_.ended) {
+        if (key == kKeyEsc) beforeEsc_ = before_;
+        return std::nullopt;
+    }
+    if (auto violation = Broken(kLedger, KeyLedger(before_, machine_.state, key))) return violation;
+    return CheckState();
+}
+
+std::optional<Violation> Checker::AfterTick() {
+    if (machine_.ended) return std::nullopt;
+    const GameState& after = machine_.state;
+    if (before_.handPhase == 2 && after.handPhase == 0) ++hands_;
+    if (auto violation = Broken(kLedger, TickLedger(before_, after))) return violation;
+    if (auto violation = Broken(kHoldLabels, HoldLabels(machine_))) return violation;
+    return CheckState();
+}
+
+std::optional<Violation> Checker::AfterDialogInput(bool wasOpen) {
+    if (machine_.ended) return std::nullopt;
+    bool closed = wasOpen && !DialogOpen();
+    if (auto violation = Broken(kLedger, DialogLedger(before_, machine_.state, closed)))
+        return violation;
+    return CheckState();
+}
+
+std::optional<Violation> Checker::CheckState() const {
+    for (const StateProperty& property : properties_)
+        if (std::string wrong = property.check(machine_); !wrong.empty())
+            return Violation{property.name, std::move(wrong)};
+    return std::nullopt;
+}
+
+std::optional<Violation> Checker::CheckNoDeadEnd() const {
+    if (machine_.ended || Recovers(machine_, platform_, trialFolder_)) return std::nullopt;
+    const GameState& s = machine_.state;
+    return Violation{kDeadEnd,
+                     "Enter, Backspace and ticks do not lead back to staking from "
+                     "handPhase " +
+                         std::to_string(s.handPhase) + ", sequenceStep " +
+                         std::to_string(s.sequenceStep) + ", doubleUpState " +
+                         std::to_string(s.doubleUpState) + ", collectActive " +
+                         std::to_string(s.collectActive)};
+}
+
+}  // namespace quibo::soak

@@ -1,0 +1,59 @@
+#include "tools/soak/failure.h"
+
+#include "tools/soak/shrink.h"
+#include "tools/temp_folder.h"
+
+namespace quibo::soak {
+namespace {
+
+struct Rerun {
+    Violation violation;
+    std::vector<Action> actions;  // those run until it showed
+};
+
+// A dead end is looked for after every input, as it may show before the run's
+// next look; a trial costs a copy of the machine, so only when it is the target.
+std::optional<Rerun> RerunIn(const TempFolder& folder, const Launch& launch,
+                             const std::vector<Action>& actions,
+                             const std::vector<StateProperty>& properties, bool deadEnds) {
+    Checker checker(folder.path, properties);
+    std::vector<Action> ran;
+    auto failed = [&](std::optional<Violation> violation) -> std::optional<Rerun> {
+        if (violation) return Rerun{std::move(*violation), std::move(ran)};
+        return std::nullopt;
+    };
+    if (auto rerun = failed(checker.Start(launch))) return rerun;
+    for (Action action : actions) {
+        if (checker.Ended()) break;
+        auto violation = checker.Run(action);
+        ran.push_back(action);
+        if (!violation && deadEnds) violation = checker.CheckNoDeadEnd();
+        if (auto rerun = failed(std::move(violation))) return rerun;
+    }
+    if (checker.QuitWithEsc()) return failed(checker.Start(checker.NextLaunch()));
+    return std::nullopt;
+}
+
+}  // namespace
+
+Failure Shrunk(Failure failure, const std::vector<StateProperty>& properties) {
+    TempFolder folder("quibo-soak-shrink-");
+    failure.unshrunkActions = failure.actions.size();
+    bool deadEnds = failure.violation.property == kDeadEnd;
+    auto stillFails =
+        [&](const std::vector<Action>& candidate) -> std::optional<std::vector<Action>> {
+        auto rerun = RerunIn(folder, failure.launch, candidate, properties, deadEnds);
+        if (!rerun || rerun->violation.property != failure.violation.property) return std::nullopt;
+        return std::move(rerun->actions);
+    };
+    // A rerun may fail sooner than the run did: that much is enough.
+    auto ran = stillFails(failure.actions);
+    failure.reproduced = ran.has_value();
+    if (!ran) return failure;
+    failure.actions = Shrink(std::move(*ran), stillFails);
+    if (auto rerun = RerunIn(folder, failure.launch, failure.actions, properties, deadEnds))
+        failure.violation = rerun->violation;
+    return failure;
+}
+
+}  // namespace quibo::soak
