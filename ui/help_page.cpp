@@ -34,6 +34,11 @@ QString Row(int row) {
         .arg(kRowMakers[row]);
 }
 
+// Six places are plenty for a player; the analyzer's decimal has all of them.
+QString ReturnText(const char* decimal) {
+    return QString::number(QString(decimal).toDouble(), 'f', kReturnPlaces);
+}
+
 }  // namespace
 
 QString HelpPageHtml() {
@@ -73,8 +78,8 @@ QString HelpPageHtml() {
         .arg(BonusForStake(kBonusLeastStake))
         .arg(BonusForStake(100))
         .arg(BonusForStake(150))
-        .arg(kMachineReturnDecimal)
-        .arg(kBestReturnDecimal);
+        .arg(ReturnText(kMachineReturnDecimal))
+        .arg(ReturnText(kBestReturnDecimal));
 }
 
 HelpPage::HelpPage(QWidget* parent) : QWidget(parent) {

@@ -93,9 +93,8 @@ TEST(HelpPage, StatesTheExactReturnOfAnalyze) {
         cli.start(QUIBO_CLI, {"analyze", "--strategy", strategy, "--json"});
         ASSERT_TRUE(cli.waitForFinished(60000));
         const QJsonObject report = QJsonDocument::fromJson(cli.readAllStandardOutput()).object();
-        const QJsonValue decimal = report["returnToPlayerDecimal"];
         const QString text =
-            decimal.isString() ? decimal.toString() : QString::number(decimal.toDouble(), 'f', 12);
+            QString::number(report["returnToPlayerDecimal"].toDouble(), 'f', kReturnPlaces);
         EXPECT_TRUE(page.contains(text)) << strategy << " " << text.toStdString();
     }
 }
