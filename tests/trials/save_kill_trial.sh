@@ -27,7 +27,11 @@ printf 'start\nkey F10\ndialog-type 472906\ndialog-ok\ndialog-type 4000\ndialog-
 cp "$work/time.dll" "$work/template"
 
 # The first program, with its saves slowed down.
-slowed() { strace -f -qq -o /dev/null -e trace=fsync -e inject=fsync:delay_enter=100000 "$@"; }
+# LeakSanitizer cannot run under a tracer, so a sanitizer build leaves it out here.
+slowed() {
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+        strace -f -qq -o /dev/null -e trace=fsync -e inject=fsync:delay_enter=100000 "$@"
+}
 
 # Starts the first program on the folder and waits until it holds the folder
 # (its lock shows in /proc/locks; trying the lock would race with it) or has
@@ -48,7 +52,7 @@ start_first() {
 mkdir "$work/measure"
 cp "$work/template" "$work/measure/time.dll"
 start_first "$work/measure"
-wait "$tracer"
+wait "$tracer" || fail "the first program failed on its own (exit $?)"
 life_us=$((($(date +%s%N) - held) / 1000))
 
 refused=0 old=0 new=0 inside=0
