@@ -7,6 +7,7 @@
 #include <random>
 
 #include "control/key_codes.h"
+#include "file_bytes.h"
 #include "replay_script.h"
 #include "storage/save_codec.h"
 #include "storage/save_file.h"
@@ -14,11 +15,6 @@
 
 namespace quibo::testing {
 namespace {
-
-std::string FileBytes(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 
 void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;

@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "control/key_codes.h"
+#include "file_bytes.h"
 #include "replay_script.h"
 #include "storage/save_file.h"
 #include "storage/save_folder_lock.h"
@@ -18,11 +19,6 @@ namespace quibo::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string FileBytes(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 
 std::vector<std::string> FolderEntries(const fs::path& folder) {
     std::vector<std::string> names;

@@ -1,15 +1,17 @@
 #include "ui/help_page.h"
 
 #include <QPainter>
-#include <QTextDocument>
 
 #include "core/hand_class.h"
 #include "return_figures.h"
 #include "sequencer/bonus.h"
 #include "sequencer/pools.h"
+#include "ui/screen_painter.h"
 
 namespace quibo {
 namespace {
+
+constexpr int kMargin = 20;  // pixels at 1x each side of the text
 
 // What makes each row, in the evaluator's own terms; a joker stands for any card.
 constexpr const char* kRowMakers[kPayRowCount + 1] = {
@@ -84,26 +86,23 @@ QString HelpPageHtml() {
 
 HelpPage::HelpPage(QWidget* parent) : QWidget(parent) {
     setAccessibleName("Help");
+    page_.setDefaultStyleSheet("p, td { color: #FFFFFF; } h2, b { color: #FFFF00; }");
+    QFont font("DejaVu Sans");
+    font.setPixelSize(12);
+    page_.setDefaultFont(font);
+    page_.setHtml(HelpPageHtml());
+    page_.setTextWidth(kCanvasPixelsWide - 2 * kMargin);
     hide();
 }
 
 void HelpPage::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), QColor(0, 0, 40));
-    QTextDocument page;
-    page.setDefaultStyleSheet("p, td { color: #FFFFFF; } h2, b { color: #FFFF00; }");
-    // Laid out at the design's 790 pixels and scaled with the window.
-    constexpr double kPageWidth = 790;
-    const double scale = width() / kPageWidth;
-    QFont font("DejaVu Sans");
-    font.setPixelSize(12);
-    page.setDefaultFont(font);
-    page.setHtml(HelpPageHtml());
-    page.setTextWidth(kPageWidth - 40);
+    const double scale = width() / double{kCanvasPixelsWide};
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.scale(scale, scale);
-    painter.translate(20, 10);
-    page.drawContents(&painter);
+    painter.translate(kMargin, 10);
+    page_.drawContents(&painter);
 }
 
 void HelpPage::mousePressEvent(QMouseEvent*) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <QTextDocument>
 #include <QWidget>
 
 namespace quibo {
@@ -22,6 +23,10 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    // Laid out once, at the canvas's width at 1x; painting only scales it.
+    QTextDocument page_;
 };
 
 }  // namespace quibo

@@ -42,9 +42,13 @@ void SoundPlayer::ToggleMute() {
 }
 
 void SoundPlayer::Follow(const Machine& m, const std::function<void()>& step) {
+    // Muted or without a device, a tick costs nothing more than the engine's step.
+    if (muted_ || !available_) {
+        step();
+        return;
+    }
     const CueSnapshot before = TakeCueSnapshot(m);
     step();
-    if (muted_ || !available_) return;
     const std::vector<Effect> cues = CuesBetween(before, m);
     for (Effect effect : cues)
         Play(effect);
