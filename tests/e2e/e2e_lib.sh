@@ -1,0 +1,51 @@
+# Shared by the end-to-end scripts: a real X display (Xvfb), the game started
+# in it, screenshots and pixels, key presses and clicks sent to its window.
+# Source it, then call e2e_start_display "$@" first and e2e_start_game to start.
+set -euo pipefail
+
+# Reruns the calling script inside its own Xvfb.
+e2e_start_display() {
+    if [ -z "${QUIBO_E2E_INSIDE:-}" ]; then
+        export QUIBO_E2E_INSIDE=1
+        exec xvfb-run -a -s "-screen 0 ${E2E_SCREEN:-1024x768x24}" "$E2E_SCRIPT" "$@"
+    fi
+    work=$(mktemp -d)
+    # The player's settings stay in the scratch folder, never the real ones.
+    export XDG_CONFIG_HOME="$work/config"
+    pid=""
+    trap 'e2e_stop_game; rm -rf "$work"' EXIT
+    unset QT_QPA_PLATFORM  # a real window this time
+}
+
+fail() { echo "$E2E_NAME: $*" >&2; exit 1; }
+
+# Starts the game (path, then its options) and waits for its window.
+e2e_start_game() {
+    "$@" >>"$work/game.log" 2>&1 &
+    pid=$!
+    window=$(timeout 20 xdotool search --sync --name 'Q u i b o' | head -n 1)
+    [ "$(xdotool getwindowname "$window")" = "Q u i b o" ] || fail "window title"
+}
+
+e2e_stop_game() {
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+}
+
+# Waits up to five seconds for the game to end by itself.
+e2e_wait_gone() {
+    for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || return 0; sleep 0.1; done
+    return 1
+}
+
+# ImageMagick by its full path: another convert may come first on the PATH.
+shot() { /usr/bin/import -window "$window" "$work/$1.png"; }
+# The colour of one pixel of a screenshot, as "r,g,b".
+pixel() {
+    /usr/bin/convert "$work/$1.png" -format '%[fx:int(255*p{'"$2"','"$3"'}.r)],%[fx:int(255*p{'"$2"','"$3"'}.g)],%[fx:int(255*p{'"$2"','"$3"'}.b)]' info:
+}
+# How many pixels of a region differ between two screenshots.
+changed() {
+    /usr/bin/compare -metric AE -crop "$3" "$work/$1.png" "$work/$2.png" null: 2>&1 || true
+}
+# Sent to the window itself: there is no window manager to give it the focus.
+press() { xdotool key --window "$window" "$@" 2>/dev/null; }
