@@ -102,6 +102,10 @@ TrainerLine PlayerLine(const TrainerSession& session) {
 
 TrainerLine RunLine(const TrainerSession& session) {
     TrainerLine line = Line("THIS RUN");
+    if (session.handsJudged == 0) {
+        line.remark = "no hand judged yet";
+        return line;
+    }
     line.figure = QString::number(session.mistakes);
     line.remark = QString("%1 in %2 %3: %4 a unit, %5 credits in all")
                       .arg(session.mistakes == 1 ? "mistake" : "mistakes")
