@@ -9,6 +9,7 @@
 #include <bit>
 
 #include "core/cards.h"
+#include "exact_hands.h"
 #include "tools/analyze/analyze.h"
 #include "tools/eval.h"
 #include "trainer/draw_weights.h"
@@ -18,11 +19,8 @@
 namespace quibo {
 namespace {
 
-mpq_class Exact(const Fraction& value) {
-    mpq_class exact(FractionText(value));
-    exact.canonicalize();
-    return exact;
-}
+using testing::Exact;
+using testing::Parsed;
 
 mpq_class JokerChance(int positions, int jokers) {
     mpz_class ways, odds, all;
@@ -81,13 +79,6 @@ std::vector<int> FullDeckCards() {
     for (int i = 0; i < 52; ++i)
         deck[i] = i + 1;
     return deck;
-}
-
-HandCards Parsed(const char* hand) {
-    std::string error;
-    auto cards = ParseHand(hand, error);
-    EXPECT_TRUE(cards) << hand << ": " << error;
-    return cards.value_or(HandCards{});
 }
 
 TEST(HoldValues, MatchEveryDrawPlayedOutForHoldsOfTwoCardsOrMore) {

@@ -150,11 +150,16 @@ HoldValues ValueHolds(const HandCards& dealt, int stake, std::span<const int> de
     std::stable_sort(values.holds.begin(), values.holds.end(),
                      [](const HoldValue& a, const HoldValue& b) { return a.scaled > b.scaled; });
     values.suggested = SuggestedMarks(dealt);
-    const HoldValue& suggestion =
-        *std::find_if(values.holds.begin(), values.holds.end(),
-                      [&](const HoldValue& hold) { return hold.marks == values.suggested; });
-    values.costOfSuggestion = Reduced(values.holds[0].scaled - suggestion.scaled, scale);
+    values.scale = scale;
+    values.costOfSuggestion = CostAgainstBest(values, values.suggested);
     return values;
+}
+
+Fraction CostAgainstBest(const HoldValues& values, int marks) {
+    const HoldValue& hold =
+        *std::find_if(values.holds.begin(), values.holds.end(),
+                      [&](const HoldValue& held) { return held.marks == marks; });
+    return Reduced(values.holds[0].scaled - hold.scaled, values.scale);
 }
 
 HoldValues ValueHolds(const HandCards& dealt, int stake) {

@@ -23,7 +23,11 @@ struct HoldValues {
     std::array<HoldValue, 32> holds;
     int suggested = 0;          // the marks the machine suggests
     Fraction costOfSuggestion;  // the best hold's worth less the suggestion's
+    Int128 scale = 1;           // perUnit of every hold is scaled / scale
 };
+
+// What holding `marks` gives up against the best hold, per unit staked.
+Fraction CostAgainstBest(const HoldValues& values, int marks);
 
 // The dealt cards (card indices, 0 the joker) must be distinct real cards of
 // `deck` and jokers; the stake sets the pay (the 888 bonus included where it

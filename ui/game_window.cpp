@@ -25,7 +25,8 @@ GameWindow::GameWindow(Machine& machine)
     : machine_(machine),
       paintedRevision_(machine.screen.revision),
       dialog_(machine, [this] { FollowModel(); }),
-      help_(this) {
+      help_(this),
+      trainer_(this) {
     setWindowTitle("Q u i b o");
     resize(kCanvasPixelsWide, kCanvasPixelsHigh);
     damage_.Collect(machine.screen);
@@ -89,6 +90,10 @@ bool GameWindow::CabinetKey(const QKeyEvent& event) {
         if (!event.isAutoRepeat()) sound_.ToggleMute();
         return true;
     }
+    if (event.key() == Qt::Key_T) {
+        if (!event.isAutoRepeat()) trainer_.Toggle(machine_.state);
+        return true;
+    }
     return false;
 }
 
@@ -108,8 +113,9 @@ void GameWindow::ShowAsRemembered(bool fullscreen) {
 void GameWindow::resizeEvent(QResizeEvent*) {
     // The help page covers the canvas, wherever the bars leave it.
     const ScreenFit fit = FitScreen(size());
-    help_.setGeometry(QRectF(fit.origin, QSizeF(kCanvasPixelsWide, kCanvasPixelsHigh) * fit.scale)
-                          .toAlignedRect());
+    const QRectF canvas(fit.origin, QSizeF(kCanvasPixelsWide, kCanvasPixelsHigh) * fit.scale);
+    help_.setGeometry(canvas.toAlignedRect());
+    trainer_.Place(canvas);
 }
 
 GameWindow::~GameWindow() {
@@ -146,6 +152,7 @@ void GameWindow::FollowModel() {
     }
     dialog_.Follow();
     if (!shown && isVisible()) hide();
+    trainer_.Follow(machine_.state);
 }
 
 }  // namespace quibo

@@ -12,6 +12,7 @@
 #include "ui/help_page.h"
 #include "ui/screen_painter.h"
 #include "ui/sound_player.h"
+#include "ui/trainer_panel.h"
 
 namespace quibo {
 
@@ -39,7 +40,7 @@ protected:
 private:
     // Brings both windows and the timer up to date with what the engine just did.
     void FollowModel();
-    // The keys the window keeps for itself (F1, F11, M); true when it took the key.
+    // The keys the window keeps for itself (F1, F11, M, T); true when it took the key.
     bool CabinetKey(const QKeyEvent& event);
     void ToggleFullscreen();
 
@@ -50,6 +51,7 @@ private:
     CodeDialog dialog_;
     HelpPage help_;
     SoundPlayer sound_;
+    TrainerPanel trainer_;
 };
 
 }  // namespace quibo

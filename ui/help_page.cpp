@@ -55,7 +55,8 @@ QString HelpPageHtml() {
                "suggests what to keep. <b>Backspace</b> takes a win into the credit; press it "
                "again to count faster. <b>Esc</b> saves the credit and quits. <b>F1</b> shows "
                "this page; any key or click closes it. <b>F11</b> switches fullscreen, <b>M</b> "
-               "the sound. "
+               "the sound, <b>T</b> the trainer (the best hold of each hand dealt, and what "
+               "your own holds cost). "
                "<b>F10</b> is the operator's credit dialog.</p>"
                "<p><b>The joker.</b> Every position dealt or drawn turns into a joker 1 time in "
                "39. A joker stands for any card.</p>"
@@ -85,6 +86,7 @@ QString HelpPageHtml() {
 }
 
 HelpPage::HelpPage(QWidget* parent) : QWidget(parent) {
+    setObjectName("help");
     setAccessibleName("Help");
     page_.setDefaultStyleSheet("p, td { color: #FFFFFF; } h2, b { color: #FFFF00; }");
     QFont font("DejaVu Sans");

@@ -30,4 +30,12 @@ void SaveSoundMuted(bool muted) {
     QSettings(kOrganisation, kApplication).setValue("sound/muted", muted);
 }
 
+bool LoadTrainerOn() {
+    return QSettings(kOrganisation, kApplication).value("trainer/on", false).toBool();
+}
+
+void SaveTrainerOn(bool on) {
+    QSettings(kOrganisation, kApplication).setValue("trainer/on", on);
+}
+
 }  // namespace quibo

@@ -17,4 +17,7 @@ void SavePlayerSettings(const PlayerSettings& settings);
 bool LoadSoundMuted();
 void SaveSoundMuted(bool muted);
 
+bool LoadTrainerOn();
+void SaveTrainerOn(bool on);
+
 }  // namespace quibo

@@ -74,7 +74,8 @@ TEST(GameWindow, TheHelpPageTakesItsKeysForItself) {
         QCoreApplication::sendEvent(&window, &event);
     };
     press(Qt::Key_F1);
-    auto* help = window.findChild<HelpPage*>();
+    // By name: without a meta-object of its own, a cast finds any child widget.
+    auto* help = static_cast<HelpPage*>(window.findChild<QWidget*>("help"));
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->isVisible());
     EXPECT_EQ(t.m.state.keyCount, 0);

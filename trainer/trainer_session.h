@@ -1,0 +1,62 @@
+// The trainer's watch over the play: the hand dealt, the cards the player
+// held at the draw, how that compares with the best hold, and the run's
+// count of mistakes. It only reads the state record. The worth of the holds
+// is worked out elsewhere (off the window's thread) and handed back tagged
+// with the deal it was asked for, so an answer that comes too late for its
+// hand is recognised and dropped.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "core/game_state.h"
+#include "trainer/hold_values.h"
+
+namespace quibo {
+
+// The player's holds at the draw against the best hold.
+struct TrainerVerdict {
+    int held = 0;            // the marks of the cards kept
+    Fraction heldPerUnit;    // their worth per unit staked
+    Fraction costPerUnit;    // the best hold's worth less theirs: 0 when they were the best
+    Fraction costInCredits;  // the same at the hand's stake
+    bool mistake = false;
+};
+
+// Asks for the worth of every hold of a hand just dealt.
+struct ValuationRequest {
+    std::uint64_t deal = 0;
+    HandCards cards{};
+    int stake = 0;
+};
+
+struct TrainerSession {
+    // The hand watched, from the moment its holds can be chosen until the next deal.
+    std::uint64_t deal = 0;  // deals seen so far: names the hand an answer belongs to
+    bool watching = false;   // a hand was dealt and seen while the trainer was on
+    HandCards cards{};       // as dealt
+    int stake = 0;
+    std::optional<HoldValues> values;  // once the answer for this deal has come
+    std::optional<int> held;           // the marks at the draw, once drawn
+    std::optional<TrainerVerdict> verdict;
+
+    // The run: hands judged, the mistakes among them and what they cost.
+    int handsJudged = 0;
+    int mistakes = 0;
+    double costPerUnit = 0;
+    double costInCredits = 0;
+};
+
+// Called after every key press and tick. Returns a request when a new hand
+// has just been dealt and its holds can be chosen; notes the holds at the draw.
+std::optional<ValuationRequest> WatchState(TrainerSession& session, const GameState& s);
+
+// The worth of the holds of deal `deal`. False, and nothing changes, when the
+// hand on the table is no longer that deal.
+bool TakeValues(TrainerSession& session, std::uint64_t deal, const HoldValues& values);
+
+// Stops watching the hand on the table (the trainer was switched off); the
+// run's count stays.
+void ForgetHand(TrainerSession& session);
+
+}  // namespace quibo

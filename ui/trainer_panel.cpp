@@ -1,0 +1,264 @@
+#include "ui/trainer_panel.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include "core/cards.h"
+#include "ui/player_settings.h"
+#include "ui/screen_painter.h"
+
+namespace quibo {
+namespace {
+
+constexpr int kReturnDigits = 4;
+constexpr int kCreditDigits = 2;
+
+// Columns and lines at 1x, inside the panel.
+constexpr double kHeadingX = 10;
+constexpr double kCardsX = 92;
+constexpr double kCardWide = 30;
+constexpr double kFigureRight = 294;
+constexpr double kRemarkX = 310;
+constexpr double kFirstLineY = 4;
+constexpr double kLineHigh = 16.5;
+
+const QColor kBackground(0, 0, 40);
+const QColor kFrame(0, 0, 255);  // the pay table's frame
+const QColor kHeading(255, 255, 0);
+const QColor kPlain(255, 255, 255);
+const QColor kQuiet(150, 150, 170);
+const QColor kGood(0, 255, 0);
+const QColor kBad(255, 96, 96);
+const QColor kRedSuit(255, 110, 110);
+
+QString Decimal(const Fraction& value, int digits) {
+    return QString::fromStdString(FractionDecimal(value, digits));
+}
+
+QString CardText(int card) {
+    if (card == kJoker) return "Jk";
+    static const char* const kRanks[] = {"",  "A", "2", "3",  "4", "5", "6",
+                                         "7", "8", "9", "10", "J", "Q", "K"};
+    static const QString kSuits[] = {"", QString(QChar(0x2660)), QString(QChar(0x2663)),
+                                     QString(QChar(0x2666)), QString(QChar(0x2665))};
+    return kRanks[RankOf(card)] + kSuits[SuitOf(card)];
+}
+
+QColor CardColour(int card) {
+    if (card == kJoker) return kGood;
+    return SuitOf(card) >= 3 ? kRedSuit : kPlain;
+}
+
+TrainerLine Line(const char* heading, std::optional<int> marks = std::nullopt,
+                 const QString& figure = {}, const QString& remark = {},
+                 TrainerLine::Tone tone = TrainerLine::Tone::Quiet) {
+    TrainerLine line;
+    line.heading = heading;
+    line.marks = marks;
+    line.figure = figure;
+    line.remark = remark;
+    line.tone = tone;
+    return line;
+}
+
+Fraction WorthOf(const HoldValues& values, int marks) {
+    for (const HoldValue& hold : values.holds)
+        if (hold.marks == marks) return hold.perUnit;
+    return {};
+}
+
+TrainerLine MachineLine(const TrainerSession& session) {
+    const HoldValues& values = *session.values;
+    TrainerLine line = Line("MACHINE", values.suggested,
+                            Decimal(WorthOf(values, values.suggested), kReturnDigits));
+    if (values.costOfSuggestion.numerator == 0) {
+        line.remark = "holds the best";
+        line.tone = TrainerLine::Tone::Good;
+    } else {
+        line.remark = Decimal(values.costOfSuggestion, kReturnDigits) + " a unit below the best";
+        line.tone = TrainerLine::Tone::Bad;
+    }
+    return line;
+}
+
+TrainerLine PlayerLine(const TrainerSession& session) {
+    if (!session.held) return Line("YOU", std::nullopt, "", "choose your holds, then draw");
+    if (!session.verdict) return Line("YOU", *session.held, "", "working it out");
+    const TrainerVerdict& verdict = *session.verdict;
+    TrainerLine line = Line("YOU", verdict.held, Decimal(verdict.heldPerUnit, kReturnDigits));
+    if (!verdict.mistake) {
+        line.remark = "held the best";
+        line.tone = TrainerLine::Tone::Good;
+    } else {
+        line.remark = QString("cost %1 a unit, %2 credits at stake %3")
+                          .arg(Decimal(verdict.costPerUnit, kReturnDigits))
+                          .arg(Decimal(verdict.costInCredits, kCreditDigits))
+                          .arg(session.stake);
+        line.tone = TrainerLine::Tone::Bad;
+    }
+    return line;
+}
+
+TrainerLine RunLine(const TrainerSession& session) {
+    TrainerLine line = Line("THIS RUN");
+    if (session.handsJudged == 0) {
+        line.remark = "no hand judged yet";
+        return line;
+    }
+    line.figure = QString::number(session.mistakes);
+    line.remark = QString("%1 in %2 %3: %4 a unit, %5 credits in all")
+                      .arg(session.mistakes == 1 ? "mistake" : "mistakes")
+                      .arg(session.handsJudged)
+                      .arg(session.handsJudged == 1 ? "hand" : "hands")
+                      .arg(session.costPerUnit, 0, 'f', kReturnDigits)
+                      .arg(session.costInCredits, 0, 'f', kCreditDigits);
+    line.tone = session.mistakes > 0 ? TrainerLine::Tone::Bad : TrainerLine::Tone::Quiet;
+    return line;
+}
+
+QColor ToneColour(TrainerLine::Tone tone) {
+    switch (tone) {
+        case TrainerLine::Tone::Good:
+            return kGood;
+        case TrainerLine::Tone::Bad:
+            return kBad;
+        case TrainerLine::Tone::Quiet:
+            break;
+    }
+    return kQuiet;
+}
+
+QFont PanelFont(bool bold) {
+    QFont font;
+    font.setFamilies({"Liberation Sans", "DejaVu Sans"});
+    font.setPixelSize(12);
+    font.setBold(bold);
+    return font;
+}
+
+void PaintLine(QPainter& painter, const TrainerLine& line, const HandCards& cards, double top) {
+    const QRectF row(0, top, kTrainerPanelArea.width(), kLineHigh);
+    const auto at = [&](double left, double right) {
+        return QRectF(left, row.top(), right - left, row.height());
+    };
+    constexpr int kMiddle = Qt::AlignVCenter;
+    painter.setFont(PanelFont(true));
+    painter.setPen(kHeading);
+    painter.drawText(at(kHeadingX, kCardsX), kMiddle | Qt::AlignLeft, line.heading);
+    if (line.marks) {
+        for (int p = 0; p < 5; ++p) {
+            const bool kept = *line.marks & (1 << p);
+            painter.setPen(kept ? CardColour(cards[p]) : kQuiet);
+            painter.drawText(at(kCardsX + p * kCardWide, kCardsX + (p + 1) * kCardWide),
+                             kMiddle | Qt::AlignLeft, kept ? CardText(cards[p]) : "-");
+        }
+    }
+    painter.setPen(kPlain);
+    painter.drawText(at(kCardsX, kFigureRight), kMiddle | Qt::AlignRight, line.figure);
+    painter.setFont(PanelFont(false));
+    painter.setPen(ToneColour(line.tone));
+    painter.drawText(at(kRemarkX, row.right() - kHeadingX), kMiddle | Qt::AlignLeft, line.remark);
+}
+
+}  // namespace
+
+QString KeptCardsText(const HandCards& cards, int marks) {
+    QStringList kept;
+    for (int p = 0; p < 5; ++p)
+        kept << (marks & (1 << p) ? CardText(cards[p]) : "-");
+    return kept.join(' ');
+}
+
+std::array<TrainerLine, 4> TrainerLines(const TrainerSession& session) {
+    if (!session.watching)
+        return {Line("BEST", std::nullopt, "", "deal a hand to see its best hold"), Line("MACHINE"),
+                Line("YOU"), RunLine(session)};
+    if (!session.values)
+        return {Line("BEST", std::nullopt, "", "working it out"), Line("MACHINE"),
+                PlayerLine(session), RunLine(session)};
+    const HoldValue& best = session.values->holds[0];
+    return {Line("BEST", best.marks, Decimal(best.perUnit, kReturnDigits),
+                 "expected return a unit staked"),
+            MachineLine(session), PlayerLine(session), RunLine(session)};
+}
+
+TrainerPanel::TrainerPanel(QWidget* parent) : QWidget(parent), on_(LoadTrainerOn()) {
+    setObjectName("trainer");
+    setAccessibleName("Trainer");
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    connect(&worker_, &QFutureWatcher<ValuedDeal>::finished, this, &TrainerPanel::TakeAnswer);
+    if (on_)
+        Show();
+    else
+        hide();
+}
+
+void TrainerPanel::Toggle(const GameState& s) {
+    on_ = !on_;
+    SaveTrainerOn(on_);
+    if (!on_) {
+        ForgetHand(session_);
+        hide();
+        return;
+    }
+    Follow(s);
+    Show();
+}
+
+void TrainerPanel::Follow(const GameState& s) {
+    if (!on_) return;
+    const std::optional<int> heldBefore = session_.held;
+    if (std::optional<ValuationRequest> ask = WatchState(session_, s)) {
+        // A newer question replaces the last: the watcher forgets the old job.
+        worker_.setFuture(QtConcurrent::run([ask = *ask] {
+            return ValuedDeal{ask.deal, ValueHolds(ask.cards, ask.stake)};
+        }));
+        Show();
+    } else if (session_.held != heldBefore) {
+        Show();
+    }
+}
+
+void TrainerPanel::TakeAnswer() {
+    const ValuedDeal answer = worker_.result();
+    if (TakeValues(session_, answer.deal, answer.values)) Show();
+}
+
+void TrainerPanel::Show() {
+    QStringList text;
+    for (const TrainerLine& line : TrainerLines(session_))
+        text << QStringList{line.heading,
+                            line.marks ? KeptCardsText(session_.cards, *line.marks) : "",
+                            line.figure, line.remark}
+                    .join(' ')
+                    .simplified();
+    setAccessibleDescription(text.join('\n'));
+    show();
+    update();
+}
+
+void TrainerPanel::Place(const QRectF& canvasInWidget) {
+    const double scale = canvasInWidget.width() / kCanvasPixelsWide;
+    setGeometry(QRectF(canvasInWidget.topLeft() + kTrainerPanelArea.topLeft() * scale,
+                       kTrainerPanelArea.size() * scale)
+                    .toAlignedRect());
+}
+
+void TrainerPanel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    painter.scale(width() / kTrainerPanelArea.width(), height() / kTrainerPanelArea.height());
+    const QRectF box(QPointF(0, 0), kTrainerPanelArea.size());
+    painter.fillRect(box, kBackground);
+    painter.setPen(QPen(kFrame, 2));
+    painter.drawRect(box.adjusted(1, 1, -1, -1));
+    double top = kFirstLineY;
+    for (const TrainerLine& line : TrainerLines(session_)) {
+        PaintLine(painter, line, session_.cards, top);
+        top += kLineHigh;
+    }
+}
+
+}  // namespace quibo

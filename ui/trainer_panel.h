@@ -1,0 +1,66 @@
+// The trainer on the game screen: a panel in the free band under the cards
+// that shows the best hold of the hand dealt, the machine's suggestion, how
+// the player's holds compared at the draw and the run's mistakes. T switches
+// it on and off (kept with the player's settings). It only reads the state
+// record; the worth of the holds is worked out on Qt's thread pool, so a
+// tick never waits for it.
+#pragma once
+
+#include <QFutureWatcher>
+#include <QRectF>
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <optional>
+
+#include "trainer/trainer_session.h"
+
+namespace quibo {
+
+// Where the panel sits on the canvas at 1x: between the prompt line and the
+// quit and signature lines, as wide as the pay table and the bonus panel.
+inline const QRectF kTrainerPanelArea(42, 499, 709, 73);
+
+// One line of the panel: a heading, the cards a hold keeps (none for a line
+// without a hold), a return and a remark.
+struct TrainerLine {
+    QString heading;
+    std::optional<int> marks;
+    QString figure;
+    QString remark;
+    enum class Tone { Quiet, Good, Bad } tone = Tone::Quiet;
+};
+std::array<TrainerLine, 4> TrainerLines(const TrainerSession& session);
+
+// "A♠ 10♥ Jk" for the positions in `marks`, "-" for the others.
+QString KeptCardsText(const HandCards& cards, int marks);
+
+struct ValuedDeal {
+    std::uint64_t deal = 0;
+    HoldValues values;
+};
+
+class TrainerPanel : public QWidget {
+public:
+    explicit TrainerPanel(QWidget* parent);
+
+    bool On() const { return on_; }
+    void Toggle(const GameState& s);
+    // After every key press and tick.
+    void Follow(const GameState& s);
+    // The panel's place in a widget of this size, wherever the screen is fitted.
+    void Place(const QRectF& canvasInWidget);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void TakeAnswer();
+    void Show();
+
+    bool on_ = false;
+    TrainerSession session_;
+    QFutureWatcher<ValuedDeal> worker_;
+};
+
+}  // namespace quibo
