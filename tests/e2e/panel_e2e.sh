@@ -16,7 +16,10 @@ bet() { click 591 683; }
 deal_draw() { click 716 683; }
 same() { click 410 631; }
 card2() { click 208 353; }
-hold2_label=134x22+188+430
+# The HOLD label's white frame and word light part of its box; hidden, it is black.
+hold2_shown() {
+    [ "$(/usr/bin/convert "$work/$1.png" -crop 134x22+188+430 -format '%[fx:mean > 0.05]' info:)" = 1 ]
+}
 first_card=140x126+34+293
 double_up_card=140x126+60+293
 # A lit cap glows in its colour; a dark one is grey. Sampled left of its label.
@@ -37,14 +40,19 @@ shot dealt
 hold1_lit dealt || fail "HOLD 1 dark while holding"
 bet_lit dealt && fail "BET lit in a hand"
 
+# From card 2 released (the machine may have suggested keeping it), a click
+# shows its HOLD label and the next hides it.
+if hold2_shown dealt; then card2; sleep 0.5; fi
+shot released
+hold2_shown released && fail "card 2 still held"
 card2
 sleep 0.5
 shot held
+hold2_shown held || fail "clicking card 2 did not show its HOLD"
 card2
 sleep 0.5
-shot released
-[ "$(changed dealt held "$hold2_label")" -gt 50 ] || fail "clicking card 2 did not toggle its HOLD"
-[ "$(changed dealt released "$hold2_label")" -eq 0 ] || fail "a second click did not toggle it back"
+shot released_again
+hold2_shown released_again && fail "clicking card 2 again did not hide its HOLD"
 
 # Hands until one wins: a lost hand lights DEAL/DRAW again, a win lights SAME.
 won=""
