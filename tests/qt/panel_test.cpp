@@ -106,9 +106,12 @@ TEST(ButtonPanel, TheDoubleUpRelabelsTheButtons) {
     auto guess = Buttons(window);
     ASSERT_TRUE(guess.contains("Guess Big"));
     EXPECT_TRUE(guess["Guess Small"]->isEnabled());
+    // A king: Big wins, Small would have lost.
+    t.platform.fractions.push_back((13 - 0.5) / 52);
     QTest::mouseClick(guess["Guess Big"], Qt::LeftButton);
     EXPECT_EQ(t.s().doubleUpState, kDoubleUpOff);
-    EXPECT_GT(t.s().doubleUpCard, 0) << "the guess was settled on a card";
+    EXPECT_EQ(t.s().doubleUpCard, 13);
+    EXPECT_EQ(t.s().stake, 80) << "the guess was Big";
 }
 
 // The sound and help buttons are the window's own keys M and F1: the machine
