@@ -101,6 +101,11 @@ void GameWindow::PressPanelButton(const PanelButton& button) {
 }
 
 void GameWindow::mousePressEvent(QMouseEvent* event) {
+    // Beside the page: between the buttons, or on a dark one (its click comes here).
+    if (help_.isVisible()) {
+        help_.hide();
+        return;
+    }
     const ScreenFit fit = FitCabinet(size());
     if (int position = CardPositionAt((event->position() - fit.origin) / fit.scale))
         PressKey(kKeyDigit1 + position - 1);

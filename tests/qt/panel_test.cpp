@@ -133,6 +133,10 @@ TEST(ButtonPanel, SoundAndHelpAreTheWindowsOwn) {
     QTest::mouseClick(buttons["Bet one credit"], Qt::LeftButton);
     EXPECT_FALSE(help->isVisible()) << "a click closes the help page";
     EXPECT_EQ(t.s().keyCount, presses) << "and goes no further";
+    QTest::mouseClick(buttons["Show help"], Qt::LeftButton);
+    ASSERT_FALSE(buttons["Collect the win"]->isEnabled());
+    QTest::mouseClick(&window, Qt::LeftButton, {}, buttons["Collect the win"]->geometry().center());
+    EXPECT_FALSE(help->isVisible()) << "so does a click on a dark button";
 }
 
 // Twice the window, twice the panel, still straight under the screen; a wide
