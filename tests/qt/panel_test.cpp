@@ -52,6 +52,17 @@ TEST(ButtonPanel, EveryButtonHasItsAccessibleName) {
     EXPECT_EQ(buttons.size(), kPanelButtonCount);
 }
 
+// Rows added to the table must find a place of their own on the panel.
+TEST(ButtonPanel, EveryButtonHasAPlaceOfItsOwnOnThePanel) {
+    const QRectF panel(0, 0, kCanvasPixelsWide, kPanelPixelsHigh);
+    for (std::size_t a = 0; a < kPanelButtonCount; ++a) {
+        EXPECT_TRUE(panel.contains(kPanelButtons[a].place)) << kPanelButtons[a].keyHint;
+        for (std::size_t b = a + 1; b < kPanelButtonCount; ++b)
+            EXPECT_FALSE(kPanelButtons[a].place.intersects(kPanelButtons[b].place))
+                << kPanelButtons[a].keyHint << " and " << kPanelButtons[b].keyHint;
+    }
+}
+
 // A hand played by clicks alone: bet, deal, a hold toggled on a button and
 // on the card itself, draw; the lights follow what each key would do.
 TEST(ButtonPanel, AHandPlayedByClicks) {
