@@ -1,6 +1,7 @@
-// quibo-shot: the screen a replay script leaves, drawn by the game's own
-// renderer into a PNG, for the README and for bug reports.
-//   quibo-shot SCRIPT OUT.png [--scale S]
+// quibo-shot: the screen a replay script leaves, with the button panel under
+// it, drawn by the game's own renderer into a PNG, for the README and for bug
+// reports.
+//   quibo-shot SCRIPT OUT.png [--scale S] [--help-page]
 // When the script leaves the operator dialog open, the dialog is drawn.
 #include <CLI/CLI.hpp>
 #include <QApplication>
@@ -14,6 +15,8 @@
 #include "core/machine.h"
 #include "tools/replay.h"
 #include "ui/code_dialog.h"
+#include "ui/help_page.h"
+#include "ui/panel_painter.h"
 #include "ui/screen_painter.h"
 
 int main(int argc, char** argv) {
@@ -22,8 +25,10 @@ int main(int argc, char** argv) {
     double scale = 1;
     cli.add_option("SCRIPT", scriptPath, "Replay script")->required()->check(CLI::ExistingFile);
     cli.add_option("OUT", outPath, "PNG to write")->required();
-    cli.add_option("--scale", scale, "Size of the picture, 1 for 790 x 600")
+    cli.add_option("--scale", scale, "Size of the picture, 1 for 790 x 712")
         ->check(CLI::Range(0.25, 8.0));
+    bool helpPage = false;
+    cli.add_flag("--help-page", helpPage, "Draw the help page over the screen, as F1 shows it");
     CLI11_PARSE(cli, argc, argv);
 
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -41,11 +46,20 @@ int main(int argc, char** argv) {
         dialog.Follow();
         image = dialog.grab().toImage();
     } else {
-        image = QImage(QSize(quibo::kCanvasPixelsWide, quibo::kCanvasPixelsHigh) * scale,
+        image = QImage(QSize(quibo::kCanvasPixelsWide, quibo::kCabinetPixelsHigh) * scale,
                        QImage::Format_RGB32);
+        image.fill(Qt::black);
         QPainter painter(&image);
-        quibo::PaintScreen(painter, machine->screen, quibo::FitScreen(image.size()),
+        const quibo::ScreenFit fit = quibo::FitCabinet(image.size());
+        quibo::PaintScreen(painter, machine->screen, fit,
                            QRectF(0, 0, quibo::kCanvasPixelsWide, quibo::kCanvasPixelsHigh), 1);
+        quibo::PaintPanel(painter, quibo::PanelArea(fit), quibo::PanelLookOf(*machine, false));
+        if (helpPage) {
+            quibo::HelpPage page(nullptr);
+            page.resize(
+                (QSizeF(quibo::kCanvasPixelsWide, quibo::kCanvasPixelsHigh) * fit.scale).toSize());
+            page.render(&painter, fit.origin.toPoint());
+        }
     }
     if (!image.save(QString::fromStdString(outPath))) {
         std::cerr << "cannot write " << outPath << '\n';

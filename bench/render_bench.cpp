@@ -1,5 +1,7 @@
-// What drawing the game screen costs: a whole frame at 1x and 2.5x, and the
-// partial repaint of a typical tick (one card of a slide opening further).
+// What drawing the game screen costs: a whole frame at 1x and 2.5x, the whole
+// cabinet with its button panel (goal at 2.5x: under 4 ms), the partial
+// repaint of a typical tick (one card of a slide opening further), and
+// lighting the panel's buttons by probing the machine's keys.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -7,6 +9,8 @@
 #include <QPainter>
 
 #include "core/machine.h"
+#include "ui/panel_painter.h"
+#include "ui/panel_table.h"
 #include "ui/screen_painter.h"
 
 namespace quibo {
@@ -41,6 +45,39 @@ void BM_FullFrame(benchmark::State& state) {
         Paint(image, screen, QRectF(0, 0, kCanvasPixelsWide, kCanvasPixelsHigh));
 }
 BENCHMARK(BM_FullFrame)->Arg(10)->Arg(25)->Unit(benchmark::kMillisecond);
+
+void BM_CabinetFrame(benchmark::State& state) {
+    const double scale = state.range(0) / 10.0;
+    Machine m;
+    m.screen = DealtTable();
+    const PanelLook look = PanelLookOf(m, false);
+    QImage image(QSize(kCanvasPixelsWide * scale, kCabinetPixelsHigh * scale),
+                 QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        const ScreenFit fit = FitCabinet(image.size());
+        PaintScreen(painter, m.screen, fit, QRectF(0, 0, kCanvasPixelsWide, kCanvasPixelsHigh), 1);
+        PaintPanel(painter, PanelArea(fit), look);
+    }
+}
+BENCHMARK(BM_CabinetFrame)->Arg(10)->Arg(25)->Unit(benchmark::kMillisecond);
+
+// Done once for every change of the screen: while holding, where a press of
+// Enter would draw (the costliest probe: the fill runs on a copy).
+void BM_PanelLook(benchmark::State& state) {
+    Machine m;
+    m.screen = DealtTable();
+    m.state.keyCount = 12;
+    m.state.handPhase = 1;
+    m.state.stake = 10;
+    m.state.credit = 990;
+    const int cards[] = {4, 31, 44, 14, 20};
+    for (int p = 1; p <= 5; ++p)
+        m.state.*kCardField[p] = cards[p - 1];
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PanelLookOf(m, false));
+}
+BENCHMARK(BM_PanelLook)->Unit(benchmark::kMicrosecond);
 
 void BM_SlideTickRepaint(benchmark::State& state) {
     const double scale = state.range(0) / 10.0;

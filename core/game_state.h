@@ -30,6 +30,7 @@ struct GameState {
 #define QUIBO_STATE_FIELD(kind, name) kind name{};
 #include "core/game_state.def"
 #undef QUIBO_STATE_FIELD
+    friend bool operator==(const GameState&, const GameState&) = default;
 };
 
 // Positional access to the per-position fields (index 1..5, or 1..7 for the

@@ -38,6 +38,7 @@ struct Font {
     std::string_view family;
     double points = 0;
     bool bold = false;
+    friend bool operator==(const Font&, const Font&) = default;
 };
 
 // Ids in the game screen's declaration order, then the dialog's. The arrays
@@ -153,6 +154,7 @@ struct Element {
     int maxLength = 0;
     std::string passwordChar;
     bool focusable = false;
+    friend bool operator==(const Element&, const Element&) = default;
 };
 
 struct Screen {

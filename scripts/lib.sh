@@ -21,9 +21,10 @@ GAME_PACKAGES=(g++ cmake ninja-build pkg-config libcli11-dev nlohmann-json3-dev 
     qt6-multimedia-dev fonts-liberation fonts-dejavu-core)
 # What the tests and benchmarks need on top; xvfb-run only recommends xauth,
 # which --no-install-recommends would leave out; strace slows the saves of the
-# kill trial; sox reads back the sound files.
+# kill trial; sox reads back the sound files; openbox grants fullscreen in the
+# end-to-end tests (a bare X server has no window manager to ask).
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth clang libclang-rt-dev desktop-file-utils
-    appstream xdotool imagemagick strace sox)
+    appstream xdotool imagemagick strace sox openbox)
 
 # configure DIR BUILD_TYPE [cmake options...]
 configure() {

@@ -2,13 +2,16 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
 
+#include "control/key_codes.h"
 #include "control/key_handler.h"
 #include "sequencer/tick.h"
 #include "storage/start_up.h"
+#include "ui/panel_painter.h"
 #include "ui/player_settings.h"
 #include "ui/qt_keys.h"
 #include "ui/qt_platform.h"
@@ -26,14 +29,16 @@ GameWindow::GameWindow(Machine& machine)
       paintedRevision_(machine.screen.revision),
       dialog_(machine, [this] { FollowModel(); }),
       help_(this),
-      trainer_(this) {
+      trainer_(this),
+      panel_(this, [this](const PanelButton& button) { PressPanelButton(button); }) {
     setWindowTitle("Q u i b o");
-    resize(kCanvasPixelsWide, kCanvasPixelsHigh);
+    resize(kCanvasPixelsWide, kCabinetPixelsHigh);
     damage_.Collect(machine.screen);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &GameWindow::Tick);
+    RelightPanel();
 }
 
 void GameWindow::Tick() {
@@ -52,23 +57,78 @@ void GameWindow::StartTicking() {
 
 void GameWindow::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    const ScreenFit fit = FitScreen(size());
+    const ScreenFit fit = FitCabinet(size());
     for (const QRect& part : event->region()) {
         painter.fillRect(part, Qt::black);
         QRectF area((QRectF(part).topLeft() - fit.origin) / fit.scale,
                     QSizeF(part.size()) / fit.scale);
         PaintScreen(painter, machine_.screen, fit, area, devicePixelRatioF());
     }
+    // The buttons paint themselves over the face.
+    const QRectF panel = PanelArea(fit);
+    if (event->region().intersects(panel.toAlignedRect())) PaintPanelFace(painter, panel);
 }
 
 void GameWindow::keyPressEvent(QKeyEvent* event) {
     if (CabinetKey(*event)) return;
     // Auto-repeat included: a held key presses again, as the machine expects.
-    const int code = KeyCodeOf(event->key(), event->modifiers(), event->nativeScanCode());
+    PressKey(KeyCodeOf(event->key(), event->modifiers(), event->nativeScanCode()));
+}
+
+void GameWindow::PressKey(int code) {
     sound_.Follow(machine_, [this, code] {
         OnKeyDown(machine_, code);
         FollowModel();
     });
+}
+
+void GameWindow::PressPanelButton(const PanelButton& button) {
+    // A click closes the help page and goes no further, as a key does.
+    if (help_.isVisible()) {
+        help_.hide();
+        return;
+    }
+    switch (button.action) {
+        case PanelAction::Key:
+            PressKey(button.key);
+            break;
+        case PanelAction::Help:
+            ShowHelp();
+            break;
+        case PanelAction::Sound:
+            ToggleSound();
+            break;
+        case PanelAction::Trainer:
+            trainer_.Toggle(machine_.state);
+            break;
+    }
+}
+
+void GameWindow::mousePressEvent(QMouseEvent* event) {
+    // Beside the page: between the buttons, or on a dark one (its click comes here).
+    if (help_.isVisible()) {
+        help_.hide();
+        return;
+    }
+    const ScreenFit fit = FitCabinet(size());
+    if (int position = CardPositionAt((event->position() - fit.origin) / fit.scale))
+        PressKey(kKeyDigit1 + position - 1);
+}
+
+void GameWindow::RelightPanel() {
+    panel_.Show(PanelLookOf(machine_, sound_.Muted()));
+}
+
+void GameWindow::ShowHelp() {
+    help_.show();
+    help_.raise();
+}
+
+void GameWindow::ToggleSound() {
+    sound_.ToggleMute();
+    PanelLook look = panel_.Look();
+    look.muted = sound_.Muted();
+    panel_.Show(look);
 }
 
 bool GameWindow::CabinetKey(const QKeyEvent& event) {
@@ -78,8 +138,7 @@ bool GameWindow::CabinetKey(const QKeyEvent& event) {
         return true;
     }
     if (event.key() == Qt::Key_F1) {
-        help_.show();
-        help_.raise();
+        ShowHelp();
         return true;
     }
     if (event.key() == Qt::Key_F11) {
@@ -87,7 +146,7 @@ bool GameWindow::CabinetKey(const QKeyEvent& event) {
         return true;
     }
     if (event.key() == Qt::Key_M) {
-        if (!event.isAutoRepeat()) sound_.ToggleMute();
+        if (!event.isAutoRepeat()) ToggleSound();
         return true;
     }
     if (event.key() == Qt::Key_T) {
@@ -112,10 +171,11 @@ void GameWindow::ShowAsRemembered(bool fullscreen) {
 
 void GameWindow::resizeEvent(QResizeEvent*) {
     // The help page covers the canvas, wherever the bars leave it.
-    const ScreenFit fit = FitScreen(size());
+    const ScreenFit fit = FitCabinet(size());
     const QRectF canvas(fit.origin, QSizeF(kCanvasPixelsWide, kCanvasPixelsHigh) * fit.scale);
     help_.setGeometry(canvas.toAlignedRect());
     trainer_.Place(canvas);
+    panel_.Place(PanelArea(fit));
 }
 
 GameWindow::~GameWindow() {
@@ -136,8 +196,9 @@ void GameWindow::FollowModel() {
         timer_.setInterval(screen.interval);  // counts from now, so the next tick gets it
     if (screen.revision != paintedRevision_) {
         paintedRevision_ = screen.revision;
+        RelightPanel();
         // Only what changed is repainted: an idle table costs almost nothing.
-        const ScreenFit fit = FitScreen(size());
+        const ScreenFit fit = FitCabinet(size());
         for (const QRect& part : damage_.Collect(screen)) {
             QRectF widget(fit.origin + QPointF(part.topLeft()) * fit.scale,
                           QSizeF(part.size()) * fit.scale);

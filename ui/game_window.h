@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "core/machine.h"
+#include "ui/button_panel.h"
 #include "ui/code_dialog.h"
 #include "ui/help_page.h"
 #include "ui/screen_painter.h"
@@ -36,10 +37,19 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // A click on a card is its hold key.
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     // Brings both windows and the timer up to date with what the engine just did.
     void FollowModel();
+    // Every key press and click reaches the machine through here.
+    void PressKey(int code);
+    void PressPanelButton(const PanelButton& button);
+    // Lights the panel's buttons by what their keys would do now.
+    void RelightPanel();
+    void ShowHelp();
+    void ToggleSound();
     // The keys the window keeps for itself (F1, F11, M, T); true when it took the key.
     bool CabinetKey(const QKeyEvent& event);
     void ToggleFullscreen();
@@ -52,6 +62,7 @@ private:
     HelpPage help_;
     SoundPlayer sound_;
     TrainerPanel trainer_;
+    ButtonPanel panel_;
 };
 
 }  // namespace quibo

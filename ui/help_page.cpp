@@ -57,7 +57,9 @@ QString HelpPageHtml() {
                "this page; any key or click closes it. <b>F11</b> switches fullscreen, <b>M</b> "
                "the sound, <b>T</b> the trainer (the best hold of each hand dealt, and what "
                "your own holds cost). "
-               "<b>F10</b> is the operator's credit dialog.</p>"
+               "<b>F10</b> is the operator's credit dialog. The buttons under the screen are "
+               "the same keys (BET is Space, DEAL / DRAW Enter, COLLECT Backspace), lit "
+               "while they can act; a click on a card keeps or releases it.</p>"
                "<p><b>The joker.</b> Every position dealt or drawn turns into a joker 1 time in "
                "39. A joker stands for any card.</p>"
                "<table cellspacing=2>%1</table>"
@@ -86,7 +88,6 @@ QString HelpPageHtml() {
 }
 
 HelpPage::HelpPage(QWidget* parent) : QWidget(parent) {
-    setObjectName("help");
     setAccessibleName("Help");
     page_.setDefaultStyleSheet("p, td { color: #FFFFFF; } h2, b { color: #FFFF00; }");
     QFont font("DejaVu Sans");

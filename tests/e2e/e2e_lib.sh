@@ -13,7 +13,8 @@ e2e_start_display() {
     # The player's settings stay in the scratch folder, never the real ones.
     export XDG_CONFIG_HOME="$work/config"
     pid=""
-    trap 'e2e_stop_game; rm -rf "$work"' EXIT
+    wm=""
+    trap 'e2e_stop_game; [ -n "$wm" ] && kill "$wm" 2>/dev/null; rm -rf "$work"' EXIT
     unset QT_QPA_PLATFORM  # a real window this time
 }
 
@@ -25,6 +26,13 @@ e2e_start_game() {
     pid=$!
     window=$(timeout 20 xdotool search --sync --name 'Q u i b o' | head -n 1)
     [ "$(xdotool getwindowname "$window")" = "Q u i b o" ] || fail "window title"
+}
+
+# A window manager, for what only one grants (fullscreen).
+e2e_start_window_manager() {
+    openbox >>"$work/wm.log" 2>&1 &
+    wm=$!
+    sleep 1
 }
 
 e2e_stop_game() {

@@ -9,7 +9,8 @@ e2e_start_game "$1" --save-dir "$work"
 
 sleep 1
 shot idle
-# Where the meters and the first card sit in the 790 x 600 window.
+# Where the meters and the first card sit in the 790 x 712 window (the screen
+# at its top, the button panel below).
 stake_box=140x28+403+212
 credit_box=140x26+575+213
 first_card=140x126+34+293

@@ -11,9 +11,11 @@
 #include <QStringList>
 #include <QTimer>
 
+#include "child_widgets.h"
 #include "storage/save_file.h"
 #include "test_machine.h"
 #include "ui/help_page.h"
+#include "ui/panel_table.h"
 #include "ui/player_settings.h"
 #include "ui/qt_platform.h"
 #include "ui/sound_player.h"
@@ -41,7 +43,7 @@ TEST(GameWindow, DeliversKeysToTheEngineAndPaintsTheModel) {
     EXPECT_EQ(t.m.state.credit, kFreshCredit - 1);
 
     const QImage image = window.grab().toImage();
-    ASSERT_EQ(image.size(), QSize(kCanvasPixelsWide, kCanvasPixelsHigh));
+    ASSERT_EQ(image.size(), QSize(kCanvasPixelsWide, kCabinetPixelsHigh));
     // The bottom pay-table row, " 7 BETTER", and the empty band below the table.
     EXPECT_TRUE(AnyNonBlack(image, QRect(45, 232, 100, 17)));
     EXPECT_FALSE(AnyNonBlack(image, QRect(45, 262, 100, 17)));
@@ -74,9 +76,9 @@ TEST(GameWindow, TheHelpPageTakesItsKeysForItself) {
         QCoreApplication::sendEvent(&window, &event);
     };
     press(Qt::Key_F1);
-    // By name: without a meta-object of its own, a cast finds any child widget.
-    auto* help = static_cast<HelpPage*>(window.findChild<QWidget*>("help"));
-    ASSERT_NE(help, nullptr);
+    const auto pages = testing::ChildWidgets<HelpPage>(window);
+    ASSERT_EQ(pages.size(), 1u);
+    HelpPage* help = pages.front();
     EXPECT_TRUE(help->isVisible());
     EXPECT_EQ(t.m.state.keyCount, 0);
     press(Qt::Key_Space, " ");

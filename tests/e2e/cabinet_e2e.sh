@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# The window's own keys in a real X display: F1 shows the help page and the
+# next key only closes it; M mutes, and the choice survives a restart; in
+# fullscreen the whole fifth card is on the screen.
+# Usage: cabinet_e2e.sh path/to/quibo   (starts its own Xvfb through xvfb-run)
+E2E_NAME=cabinet_e2e E2E_SCRIPT=$0
+. "$(dirname "$0")/e2e_lib.sh"
+e2e_start_display "$@"
+
+game=$1
+e2e_start_game "$game" --save-dir "$work"
+sleep 1
+stake_box=140x28+403+212
+sound_cap=66x38+197+664
+
+shot before
+press F1
+sleep 0.5
+shot help
+# The page's own dark blue, in its top right corner.
+[ "$(pixel help 780 8)" = "0,0,40" ] || fail "F1 showed no help page"
+press space
+sleep 0.5
+shot closed
+[ "$(pixel closed 780 8)" = "0,0,0" ] || fail "a key did not close the help page"
+[ "$(changed before closed "$stake_box")" -eq 0 ] || fail "the closing Space reached the machine"
+
+press m
+sleep 0.5
+shot muted
+[ "$(changed before muted "$sound_cap")" -gt 20 ] || fail "M did not change the SOUND button"
+grep -q 'muted=true' "$XDG_CONFIG_HOME/quibo/player.conf" || fail "M was not kept"
+press Escape || true
+e2e_wait_gone || fail "Esc did not end the game"
+
+# Again, without the resume question: it starts muted. Fullscreen needs a
+# window manager to grant it.
+rm -f "$work/time.dll"
+e2e_start_window_manager
+e2e_start_game "$game" --save-dir "$work"
+sleep 1
+shot restarted
+[ "$(changed muted restarted "$sound_cap")" -eq 0 ] || fail "the restart forgot the mute"
+
+press F11
+sleep 1.5
+read -r width height < <(xdotool getwindowgeometry --shell "$window" |
+    awk -F= '/WIDTH/ { w = $2 } /HEIGHT/ { h = $2 } END { print w, h }')
+[ "$width x $height" = "1024 x 768" ] || fail "F11: not fullscreen but $width x $height"
+for _ in 1 2 3 4 5; do press space; done
+press Return
+sleep 2.5
+shot full
+# The whole cabinet scaled into the screen, centred; the right border of
+# card 5 is the canvas's column 788.
+scale=$(awk 'BEGIN { s = 1024 / 790; t = 768 / 712; print (s < t ? s : t) }')
+at() { awk -v s="$scale" -v x="$1" 'BEGIN { print int((1024 - 790 * s) / 2 + x * s) }'; }
+down() { awk -v s="$scale" -v y="$1" 'BEGIN { print int((768 - 712 * s) / 2 + y * s) }'; }
+edge=$(at 788)
+found=""
+for y in $(seq "$(down 300)" 8 "$(down 410)"); do
+    [ "$(pixel full "$edge" "$y")" != "0,0,0" ] && { found=1; break; }
+done
+[ -n "$found" ] || fail "the right edge of card 5 is not on the screen"
+echo "cabinet_e2e: 1 passed, 0 failed"

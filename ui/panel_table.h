@@ -1,0 +1,109 @@
+// The cabinet's button panel under the screen, as a table: each button's
+// labels, the key it presses (or the window's own action) and its place.
+// Which buttons are lit, and what they read, comes from probing the machine.
+#pragma once
+
+#include <QPointF>
+#include <QRectF>
+#include <QRgb>
+#include <QSizeF>
+#include <array>
+#include <cstdint>
+
+#include "control/key_codes.h"
+#include "core/machine.h"
+#include "ui/screen_painter.h"
+
+namespace quibo {
+
+// The panel below the canvas, in canvas pixels at 1x; the cabinet is both.
+inline constexpr int kPanelPixelsHigh = 112;
+inline constexpr int kCabinetPixelsHigh = kCanvasPixelsHigh + kPanelPixelsHigh;
+
+// The whole cabinet scaled into a widget of this size, keeping its shape
+// with black bars beside or above it: where the canvas lands (the panel
+// follows straight below it).
+ScreenFit FitCabinet(QSizeF widget);
+// The panel's area in the widget for that fit.
+QRectF PanelArea(const ScreenFit& fit);
+
+// The hand position (1 to 5) whose card, or HOLD label under it, lies at
+// this canvas pixel (at 1x); 0 for anywhere else.
+int CardPositionAt(QPointF canvasPixel);
+
+enum class PanelAction : std::uint8_t { Key, Help, Sound, Trainer };
+
+// What the buttons read: as usual, while a double-up can be started (the
+// hold keys offer half, same or double), or while its guess is awaited.
+enum class PanelMode : std::uint8_t { Usual, Offer, Guess };
+
+struct PanelLabel {
+    const char* text = nullptr;  // null: the usual label
+    const char* accessibleName = nullptr;
+};
+
+struct PanelButton {
+    std::array<PanelLabel, 3> labels;  // by PanelMode
+    const char* keyHint;
+    PanelAction action;
+    int key;       // for PanelAction::Key
+    QRectF place;  // panel pixels at 1x, from the panel's top left
+    QRgb colour;   // lit
+};
+
+// Card columns of the screen, so that each HOLD sits under its card.
+constexpr QRectF UnderCard(int position) {
+    return {(2200.0 * position - 1750) * kScreenPixelsWide / 11230 + 8, 10, 130, 42};
+}
+constexpr QRectF LowerRow(double left, double width) {
+    return {left, 62, width, 42};
+}
+
+inline constexpr QRgb kHoldColour = qRgb(242, 190, 20);
+// One row a button. The lower row has room from x 351 to 421 for one more.
+// clang-format off
+inline constexpr PanelButton kPanelButtons[] = {
+    {{{{"HOLD", "Hold card 1"}, {"HALF", "Double-up with half the win"}, {}}},
+     "1", PanelAction::Key, kKeyDigit1, UnderCard(1), kHoldColour},
+    {{{{"HOLD", "Hold card 2"}, {}, {}}},
+     "2", PanelAction::Key, kKeyDigit1 + 1, UnderCard(2), kHoldColour},
+    {{{{"HOLD", "Hold card 3"}, {"SAME", "Double-up with the whole win"}, {}}},
+     "3", PanelAction::Key, kKeyDigit3, UnderCard(3), kHoldColour},
+    {{{{"HOLD", "Hold card 4"}, {}, {}}},
+     "4", PanelAction::Key, kKeyDigit3 + 1, UnderCard(4), kHoldColour},
+    {{{{"HOLD", "Hold card 5"}, {"DOUBLE", "Double-up with twice the win"}, {}}},
+     "5", PanelAction::Key, kKeyDigit5, UnderCard(5), kHoldColour},
+    {{{{"QUIT", "Save and quit"}, {}, {}}},
+     "Esc", PanelAction::Key, kKeyEsc, LowerRow(39, 70), qRgb(214, 48, 44)},
+    {{{{"HELP", "Show help"}, {}, {}}},
+     "F1", PanelAction::Help, 0, LowerRow(117, 70), qRgb(124, 96, 220)},
+    {{{{"SOUND", "Sound on or off"}, {}, {}}},
+     "M", PanelAction::Sound, 0, LowerRow(195, 70), qRgb(30, 166, 160)},
+    {{{{"TRAINER", "Trainer on or off"}, {}, {}}},
+     "T", PanelAction::Trainer, 0, LowerRow(273, 70), qRgb(150, 150, 160)},
+    {{{{"COLLECT", "Collect the win"}, {}, {}}},
+     "Backspace", PanelAction::Key, kKeyBackspace, LowerRow(431, 100), qRgb(240, 132, 28)},
+    {{{{"BET", "Bet one credit"}, {}, {"BIG", "Guess Big"}}},
+     "Space", PanelAction::Key, kKeySpace, LowerRow(541, 100), qRgb(44, 124, 228)},
+    {{{{"DEAL / DRAW", "Deal or draw"}, {}, {"SMALL", "Guess Small"}}},
+     "Enter", PanelAction::Key, kKeyEnter, UnderCard(5).translated(0, 52), qRgb(44, 178, 72)},
+};
+// clang-format on
+inline constexpr std::size_t kPanelButtonCount = std::size(kPanelButtons);
+
+struct PanelLook {
+    PanelMode mode = PanelMode::Usual;
+    std::array<bool, kPanelButtonCount> lit{};
+    bool muted = false;
+    friend bool operator==(const PanelLook&, const PanelLook&) = default;
+};
+
+// Lit: the button's key would change the game now (the window's own
+// actions always do).
+PanelLook PanelLookOf(const Machine& m, bool muted);
+
+// What a button reads in this look.
+const char* PanelText(const PanelButton& button, const PanelLook& look);
+const char* PanelAccessibleName(const PanelButton& button, const PanelLook& look);
+
+}  // namespace quibo
