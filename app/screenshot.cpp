@@ -1,6 +1,6 @@
 // quibo-shot: the screen a replay script leaves, drawn by the game's own
 // renderer into a PNG, for the README and for bug reports.
-//   quibo-shot SCRIPT OUT.png [--scale S]
+//   quibo-shot SCRIPT OUT.png [--scale S] [--lang en|km]
 // When the script leaves the operator dialog open, the dialog is drawn.
 #include <CLI/CLI.hpp>
 #include <QApplication>
@@ -14,6 +14,7 @@
 #include "core/machine.h"
 #include "tools/replay.h"
 #include "ui/code_dialog.h"
+#include "ui/lettering.h"
 #include "ui/screen_painter.h"
 
 int main(int argc, char** argv) {
@@ -24,10 +25,17 @@ int main(int argc, char** argv) {
     cli.add_option("OUT", outPath, "PNG to write")->required();
     cli.add_option("--scale", scale, "Size of the picture, 1 for 790 x 600")
         ->check(CLI::Range(0.25, 8.0));
+    std::string lang = "en";
+    cli.add_option("--lang", lang, "Language of the lettering: en (English) or km (Khmer)")
+        ->check(CLI::IsMember({"en", "km"}));
     CLI11_PARSE(cli, argc, argv);
 
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (!quibo::InstallLettering(app, *quibo::LetteringNamed(lang))) {
+        std::cerr << "cannot load the " << lang << " lettering\n";
+        return 1;
+    }
     QTemporaryDir saveFolder;
     std::ifstream script(scriptPath);
     std::optional<quibo::Machine> machine;

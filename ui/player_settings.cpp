@@ -30,4 +30,15 @@ void SaveSoundMuted(bool muted) {
     QSettings(kOrganisation, kApplication).setValue("sound/muted", muted);
 }
 
+Lettering LoadLettering() {
+    const QString code =
+        QSettings(kOrganisation, kApplication).value("lettering/language").toString();
+    return LetteringNamed(code.toStdString()).value_or(Lettering::English);
+}
+
+void SaveLettering(Lettering lettering) {
+    QSettings(kOrganisation, kApplication)
+        .setValue("lettering/language", QString::fromStdString(LetteringCode(lettering)));
+}
+
 }  // namespace quibo

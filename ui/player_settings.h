@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 
+#include "ui/lettering.h"
+
 namespace quibo {
 
 struct PlayerSettings {
@@ -16,5 +18,9 @@ void SavePlayerSettings(const PlayerSettings& settings);
 
 bool LoadSoundMuted();
 void SaveSoundMuted(bool muted);
+
+// The language chosen with --lang at an earlier start; English at first.
+Lettering LoadLettering();
+void SaveLettering(Lettering lettering);
 
 }  // namespace quibo
