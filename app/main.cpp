@@ -20,6 +20,8 @@
 #include "storage/start_up.h"
 #include "ui/art/pictures.h"
 #include "ui/game_window.h"
+#include "ui/lettering.h"
+#include "ui/player_settings.h"
 #include "ui/qt_platform.h"
 
 namespace {
@@ -58,10 +60,23 @@ int main(int argc, char** argv) {
                    "$XDG_DATA_HOME/quibo when that is not writable)");
     bool fullscreen = false;
     cli.add_flag("--fullscreen", fullscreen, "Start fullscreen (F11 switches)");
+    std::optional<std::string> lang;
+    cli.add_option("--lang", lang,
+                   "Language of the lettering: en (English) or km (Khmer); kept for the next "
+                   "start")
+        ->check(CLI::IsMember({"en", "km"}));
     cli.set_version_flag("--version", "quibo " QUIBO_VERSION);
     CLI11_PARSE(cli, argc, argv);
 
     QApplication app(argc, argv);
+    quibo::Lettering lettering = quibo::LoadLettering();
+    if (lang) {
+        lettering = *quibo::LetteringNamed(*lang);
+        quibo::SaveLettering(lettering);
+    }
+    if (!quibo::InstallLettering(app, lettering))
+        std::cerr << "quibo: the " << quibo::LetteringCode(lettering)
+                  << " lettering cannot be loaded; English it is\n";
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName("io.github.quibo.Quibo");
     quibo::QtPlatform platform;

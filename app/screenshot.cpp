@@ -1,7 +1,7 @@
 // quibo-shot: the screen a replay script leaves, with the button panel under
 // it, drawn by the game's own renderer into a PNG, for the README and for bug
 // reports.
-//   quibo-shot SCRIPT OUT.png [--scale S] [--help-page]
+//   quibo-shot SCRIPT OUT.png [--scale S] [--help-page] [--lang en|km]
 // When the script leaves the operator dialog open, the dialog is drawn.
 #include <CLI/CLI.hpp>
 #include <QApplication>
@@ -16,6 +16,7 @@
 #include "tools/replay.h"
 #include "ui/code_dialog.h"
 #include "ui/help_page.h"
+#include "ui/lettering.h"
 #include "ui/panel_painter.h"
 #include "ui/screen_painter.h"
 
@@ -29,10 +30,17 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(0.25, 8.0));
     bool helpPage = false;
     cli.add_flag("--help-page", helpPage, "Draw the help page over the screen, as F1 shows it");
+    std::string lang = "en";
+    cli.add_option("--lang", lang, "Language of the lettering: en (English) or km (Khmer)")
+        ->check(CLI::IsMember({"en", "km"}));
     CLI11_PARSE(cli, argc, argv);
 
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (!quibo::InstallLettering(app, *quibo::LetteringNamed(lang))) {
+        std::cerr << "cannot load the " << lang << " lettering\n";
+        return 1;
+    }
     QTemporaryDir saveFolder;
     std::ifstream script(scriptPath);
     std::optional<quibo::Machine> machine;

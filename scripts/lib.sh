@@ -16,15 +16,21 @@ ensure_packages() {
         "${missing[@]}"
 }
 
-# What the game needs to build and run.
+# What the game needs to build and run: qt6-tools-dev and qt6-l10n-tools
+# compile the translations, fonts-khmeros letters Khmer, help2man writes the
+# manual pages.
 GAME_PACKAGES=(g++ cmake ninja-build pkg-config libcli11-dev nlohmann-json3-dev libgmp-dev qt6-base-dev
-    qt6-multimedia-dev fonts-liberation fonts-dejavu-core)
+    qt6-multimedia-dev qt6-tools-dev qt6-l10n-tools fonts-liberation fonts-dejavu-core
+    fonts-khmeros help2man)
 # What the tests and benchmarks need on top; xvfb-run only recommends xauth,
 # which --no-install-recommends would leave out; strace slows the saves of the
 # kill trial; sox reads back the sound files; openbox grants fullscreen in the
-# end-to-end tests (a bare X server has no window manager to ask).
+# end-to-end tests (a bare X server has no window manager to ask); dpkg-dev's
+# dpkg-shlibdeps works out the package's dependencies in the package test.
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth clang libclang-rt-dev desktop-file-utils
-    appstream xdotool imagemagick strace sox openbox)
+    appstream xdotool imagemagick strace sox openbox dpkg-dev)
+# What ./scripts/package needs on top of the game's packages.
+PACKAGE_PACKAGES=(dpkg-dev lintian)
 
 # configure DIR BUILD_TYPE [cmake options...]
 configure() {

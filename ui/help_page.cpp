@@ -1,5 +1,6 @@
 #include "ui/help_page.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include "core/hand_class.h"
@@ -12,28 +13,33 @@ namespace quibo {
 namespace {
 
 constexpr int kMargin = 20;  // pixels at 1x each side of the text
+constexpr int kTop = 10;     // and above it
+constexpr int kLargestPixels = 12;
+constexpr int kSmallestPixels = 8;
 
 // What makes each row, in the evaluator's own terms; a joker stands for any card.
 constexpr const char* kRowMakers[kPayRowCount + 1] = {
     "",
-    "a pair of sevens or better (aces count high), or one joker",
-    "two pairs",
-    "three of a kind, or a pair with a joker, or two jokers",
-    "five cards in sequence",
-    "five cards of one suit",
-    "three of a kind and a pair",
-    "four of a kind, or three jokers and any card",
-    "a straight and a flush at once",
-    "four of a kind with a joker, three with two jokers, a pair with three",
-    "four jokers and any card",
-    "five jokers",
+    QT_TRANSLATE_NOOP("HelpPage", "a pair of sevens or better (aces count high), or one joker"),
+    QT_TRANSLATE_NOOP("HelpPage", "two pairs"),
+    QT_TRANSLATE_NOOP("HelpPage", "three of a kind, or a pair with a joker, or two jokers"),
+    QT_TRANSLATE_NOOP("HelpPage", "five cards in sequence"),
+    QT_TRANSLATE_NOOP("HelpPage", "five cards of one suit"),
+    QT_TRANSLATE_NOOP("HelpPage", "three of a kind and a pair"),
+    QT_TRANSLATE_NOOP("HelpPage", "four of a kind, or three jokers and any card"),
+    QT_TRANSLATE_NOOP("HelpPage", "a straight and a flush at once"),
+    QT_TRANSLATE_NOOP("HelpPage",
+                      "four of a kind with a joker, three with two jokers, a pair with three"),
+    QT_TRANSLATE_NOOP("HelpPage", "four jokers and any card"),
+    QT_TRANSLATE_NOOP("HelpPage", "five jokers"),
 };
 
+// The row's name is the pay table's own, as the machine shows it.
 QString Row(int row) {
     return QString("<tr><td>%1</td><td align=right>&times;%2</td><td>%3</td></tr>")
         .arg(QString(kPayTable[row].name).toUpper())
         .arg(kPayTable[row].multiplier)
-        .arg(kRowMakers[row]);
+        .arg(QCoreApplication::translate("HelpPage", kRowMakers[row]));
 }
 
 // Six places are plenty for a player; the analyzer's decimal has all of them.
@@ -47,8 +53,10 @@ QString HelpPageHtml() {
     QString rows;
     for (int row = kPayRowCount; row >= 1; --row)
         rows += Row(row);
-    return QString(
-               "<h2>How to play</h2>"
+    // One paragraph a message, so that a translation can order its words freely.
+    return QCoreApplication::translate("HelpPage", "<h2>How to play</h2>") +
+           QCoreApplication::translate(
+               "HelpPage",
                "<p><b>Space</b> adds a credit to the stake (up to 150; at 150 or with the last "
                "credit it deals). <b>Enter</b> deals, then draws; after a hand it stakes the "
                "last stake again. <b>1</b> to <b>5</b> keep or release a card: the machine "
@@ -59,42 +67,58 @@ QString HelpPageHtml() {
                "your own holds cost). "
                "<b>F10</b> is the operator's credit dialog. The buttons under the screen are "
                "the same keys (BET is Space, DEAL / DRAW Enter, COLLECT Backspace), lit "
-               "while they can act; a click on a card keeps or releases it.</p>"
+               "while they can act; a click on a card keeps or releases it.</p>") +
+           QCoreApplication::translate(
+               "HelpPage",
                "<p><b>The joker.</b> Every position dealt or drawn turns into a joker 1 time in "
-               "39. A joker stands for any card.</p>"
-               "<table cellspacing=2>%1</table>"
+               "39. A joker stands for any card.</p>") +
+           QString("<table cellspacing=2>%1</table>").arg(rows) +
+           QCoreApplication::translate(
+               "HelpPage",
                "<p><b>Double-up.</b> After a win, <b>1</b> gambles half of it (the other half "
                "goes to the credit), <b>3</b> all of it, <b>5</b> twice it (the extra comes from "
                "the credit). Then guess the next card: <b>Enter</b> for Small, ace to 7, "
                "<b>Space</b> for Big, 7 to king; a 7 wins both. A right guess doubles the "
-               "amount at risk. The row of cards shows the last ones drawn.</p>"
-               "<p><b>The N pool</b> grows by %2 with every right guess; when the amount at "
-               "risk reaches %3 it is paid out. <b>The W pool</b> takes a tenth of every lost "
-               "guess and pays out when it holds %4 or more.</p>"
-               "<p><b>The 888 bonus.</b> A full house of three 8s, with no joker, staked %5 or "
-               "more, pays a bonus on top: %6 at a stake of %5, %7 at 100 and %8 at 150.</p>"
-               "<p><b>Return.</b> Per credit staked, the pay table returns %9 with the "
-               "machine's suggested holds and %10 with the best holds of every hand.</p>")
-        .arg(rows)
-        .arg(kNPoolPerWonGuess)
-        .arg(kNPoolAwardStake)
-        .arg(kWPoolAward)
-        .arg(kBonusLeastStake)
-        .arg(BonusForStake(kBonusLeastStake))
-        .arg(BonusForStake(100))
-        .arg(BonusForStake(150))
-        .arg(ReturnText(kMachineReturnDecimal))
-        .arg(ReturnText(kBestReturnDecimal));
+               "amount at risk. The row of cards shows the last ones drawn.</p>") +
+           QCoreApplication::translate(
+               "HelpPage",
+               "<p><b>The N pool</b> grows by %1 with every right guess; when the amount at "
+               "risk reaches %2 it is paid out. <b>The W pool</b> takes a tenth of every lost "
+               "guess and pays out when it holds %3 or more.</p>")
+               .arg(kNPoolPerWonGuess)
+               .arg(kNPoolAwardStake)
+               .arg(kWPoolAward) +
+           QCoreApplication::translate(
+               "HelpPage",
+               "<p><b>The 888 bonus.</b> A full house of three 8s, with no joker, staked %1 or "
+               "more, pays a bonus on top: %2 at a stake of %1, %3 at 100 and %4 at 150.</p>")
+               .arg(kBonusLeastStake)
+               .arg(BonusForStake(kBonusLeastStake))
+               .arg(BonusForStake(100))
+               .arg(BonusForStake(150)) +
+           QCoreApplication::translate(
+               "HelpPage",
+               "<p><b>Return.</b> Per credit staked, the pay table returns %1 with the "
+               "machine's suggested holds and %2 with the best holds of every hand.</p>")
+               .arg(ReturnText(kMachineReturnDecimal))
+               .arg(ReturnText(kBestReturnDecimal));
 }
 
 HelpPage::HelpPage(QWidget* parent) : QWidget(parent) {
     setAccessibleName("Help");
     page_.setDefaultStyleSheet("p, td { color: #FFFFFF; } h2, b { color: #FFFF00; }");
-    QFont font("DejaVu Sans");
-    font.setPixelSize(12);
-    page_.setDefaultFont(font);
     page_.setHtml(HelpPageHtml());
     page_.setTextWidth(kCanvasPixelsWide - 2 * kMargin);
+    QFont font;
+    // Khmer letters, which DejaVu lacks, from the Khmer family.
+    font.setFamilies({"DejaVu Sans", "Khmer OS System"});
+    // Khmer lines stand taller than Latin ones: the letters are made smaller
+    // until the whole page fits the canvas.
+    for (int pixels = kLargestPixels; pixels >= kSmallestPixels; --pixels) {
+        font.setPixelSize(pixels);
+        page_.setDefaultFont(font);
+        if (page_.size().height() <= kCanvasPixelsHigh - 2 * kTop) break;
+    }
     hide();
 }
 
@@ -104,7 +128,7 @@ void HelpPage::paintEvent(QPaintEvent*) {
     const double scale = width() / double{kCanvasPixelsWide};
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.scale(scale, scale);
-    painter.translate(kMargin, 10);
+    painter.translate(kMargin, kTop);
     page_.drawContents(&painter);
 }
 

@@ -38,4 +38,15 @@ void SaveTrainerOn(bool on) {
     QSettings(kOrganisation, kApplication).setValue("trainer/on", on);
 }
 
+Lettering LoadLettering() {
+    const QString code =
+        QSettings(kOrganisation, kApplication).value("lettering/language").toString();
+    return LetteringNamed(code.toStdString()).value_or(Lettering::English);
+}
+
+void SaveLettering(Lettering lettering) {
+    QSettings(kOrganisation, kApplication)
+        .setValue("lettering/language", QString::fromStdString(LetteringCode(lettering)));
+}
+
 }  // namespace quibo

@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 
+#include "ui/lettering.h"
+
 namespace quibo {
 
 struct PlayerSettings {
@@ -19,5 +21,9 @@ void SaveSoundMuted(bool muted);
 
 bool LoadTrainerOn();
 void SaveTrainerOn(bool on);
+
+// The language chosen with --lang at an earlier start; English at first.
+Lettering LoadLettering();
+void SaveLettering(Lettering lettering);
 
 }  // namespace quibo

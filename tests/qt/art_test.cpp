@@ -2,17 +2,25 @@
 // rank, rounded corners, stretching, and text kept inside its box.
 #include <gtest/gtest.h>
 
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
+#include <QTranslator>
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "ui/art/pictures.h"
+#include "ui/lettering.h"
+#include "ui/screen_painter.h"
 
 namespace quibo::art {
 namespace {
+
+using quibo::Elem;
+using quibo::Screen;
 
 // Text outlines need the font database, and so an application object.
 class QtEnvironment : public testing::Environment {
@@ -167,25 +175,50 @@ TEST(PanelArt, RedPanelsAreMostlyRedAndDarkOnesMostlyBlack) {
     }
 }
 
-TEST(MessageArt, TextStaysInsideItsBoxHoweverLong) {
+// The message's letters lit, and none on the picture's edge: nothing clipped.
+void ExpectMessageInsideItsBox(PictureKind kind, QSize size) {
     auto lit = [](QColor c) {
         return c.alpha() == 255 && std::max({c.red(), c.green(), c.blue()}) > 120;
     };
+    SCOPED_TRACE(testing::Message() << int(kind) << " at " << size.width() << "x" << size.height());
+    const QImage image = Render(kind, size);
+    const int w = size.width(), h = size.height();
+    EXPECT_GT(Count(image, lit), 0);
+    EXPECT_EQ(Count(image, lit, QRect(0, 0, w, 1)) + Count(image, lit, QRect(0, h - 1, w, 1)) +
+                  Count(image, lit, QRect(0, 0, 1, h)) + Count(image, lit, QRect(w - 1, 0, 1, h)),
+              0);
+}
+
+TEST(MessageArt, TextStaysInsideItsBoxHoweverLong) {
     for (PictureKind kind :
          {PictureKind::PromptSpace, PictureKind::PromptEnter, PictureKind::PromptHold,
           PictureKind::PromptDoubleUp, PictureKind::PromptBigSmall, PictureKind::PromptBackspace,
-          PictureKind::Thank, PictureKind::GoodLuck, PictureKind::Signature}) {
-        for (QSize size : {QSize(307, 19), QSize(105, 16), QSize(43, 13)}) {
-            SCOPED_TRACE(testing::Message() << int(kind) << " at " << size.width());
-            const QImage image = Render(kind, size);
-            const int w = size.width(), h = size.height();
-            EXPECT_GT(Count(image, lit), 0);
-            EXPECT_EQ(
-                Count(image, lit, QRect(0, 0, w, 1)) + Count(image, lit, QRect(0, h - 1, w, 1)) +
-                    Count(image, lit, QRect(0, 0, 1, h)) + Count(image, lit, QRect(w - 1, 0, 1, h)),
-                0);
-        }
-    }
+          PictureKind::Thank, PictureKind::GoodLuck, PictureKind::Signature})
+        for (QSize size : {QSize(307, 19), QSize(105, 16), QSize(43, 13)})
+            ExpectMessageInsideItsBox(kind, size);
+}
+
+// Khmer letters reach above the capitals and below the line: at the size the
+// screen draws each message at 1x, they must still keep off its edges.
+TEST(MessageArt, KhmerTextStaysInsideItsBoxOnTheScreen) {
+    ASSERT_TRUE(QFontDatabase::families().contains("Khmer OS System"))
+        << "the Khmer font (fonts-khmeros) is missing";
+    ASSERT_TRUE(InstallLettering(*QCoreApplication::instance(), Lettering::Khmer));
+    ASSERT_NE(QCoreApplication::translate("Prompts", "Thanks"), "Thanks");
+    const Screen screen = CreateScreen();
+    const std::pair<Elem, PictureKind> messages[] = {{Elem::Space, PictureKind::PromptSpace},
+                                                     {Elem::enter, PictureKind::PromptEnter},
+                                                     {Elem::holdcard, PictureKind::PromptHold},
+                                                     {Elem::P_135, PictureKind::PromptDoubleUp},
+                                                     {Elem::BigSmall, PictureKind::PromptBigSmall},
+                                                     {Elem::bkspace, PictureKind::PromptBackspace},
+                                                     {Elem::thank, PictureKind::Thank},
+                                                     {Elem::goodluck, PictureKind::GoodLuck},
+                                                     {Elem::kol, PictureKind::Signature}};
+    for (auto [id, kind] : messages)
+        ExpectMessageInsideItsBox(kind, DrawnRect(id, At(screen, id)).size().toSize());
+    for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>())
+        QCoreApplication::removeTranslator(translator);
 }
 
 TEST(PictureImages, RenderAtTheDevicePixelRatio) {

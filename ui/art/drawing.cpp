@@ -12,16 +12,19 @@ namespace {
 constexpr int kOutlinePixels = 200;
 constexpr qreal kNarrowest = 0.72;
 
+// Latin letters come from the first families; Khmer letters, which those
+// lack, from the Khmer family after them: Moul, the lettering of Khmer signs
+// and titles, where the Latin letters are a serif.
 QStringList Families(Face face) {
     switch (face) {
         case Face::Serif:
-            return {"Liberation Serif", "DejaVu Serif"};
+            return {"Liberation Serif", "DejaVu Serif", "Khmer OS Muol Light"};
         case Face::Mono:
-            return {"Liberation Mono", "DejaVu Sans Mono"};
+            return {"Liberation Mono", "DejaVu Sans Mono", "Khmer OS System"};
         case Face::Sans:
             break;
     }
-    return {"Liberation Sans", "DejaVu Sans"};
+    return {"Liberation Sans", "DejaVu Sans", "Khmer OS System"};
 }
 
 }  // namespace
@@ -50,8 +53,20 @@ QPainterPath FitText(const QString& text, FontStyle style, const QRectF& box, Ex
     const QRectF ink = raw.boundingRect();
     if (ink.isEmpty()) return raw;
     const QFontMetricsF metrics(font);
-    const qreal top = extent == Extent::Ink ? ink.top() : -metrics.capHeight();
-    const qreal bottom = extent == Extent::Ink ? ink.bottom() : metrics.descent();
+    // Latin lines run from the capitals' top to the descenders' bottom, so that
+    // lines with and without ascenders match; Khmer vowels and subscripts
+    // reach beyond both, so such a line is widened to its ink.
+    const bool latin =
+        std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x250; });
+    qreal top = -metrics.capHeight();
+    qreal bottom = metrics.descent();
+    if (extent == Extent::Ink) {
+        top = ink.top();
+        bottom = ink.bottom();
+    } else if (!latin) {
+        top = std::min(top, ink.top());
+        bottom = std::max(bottom, ink.bottom());
+    }
 
     qreal sy = box.height() / (bottom - top);
     const qreal sx = std::min(sy, box.width() / ink.width());

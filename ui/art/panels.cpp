@@ -1,5 +1,6 @@
 // The pool panels, the bonus panel and the 888 banner. The empty boxes are
 // where the game's own labels show the amounts.
+#include <QCoreApplication>
 #include <QLinearGradient>
 
 #include "sequencer/pools.h"
@@ -52,13 +53,17 @@ void DrawPoolPanel(QPainter& painter, const QRectF& box, PictureKind kind) {
     QLinearGradient green(0, 12, 0, 58);
     green.setColorAt(0, QColor(150, 255, 140));
     green.setColorAt(1, QColor(20, 160, 36));
-    const QPainterPath title = FitText(w ? "W-Up Pool" : "N-Bonus", {Face::Serif, true, true},
-                                       QRectF(10, 14, 150, 44), Extent::Ink, Qt::AlignLeft);
+    const QPainterPath title =
+        FitText(w ? QCoreApplication::translate("Panels", "W-Up Pool")
+                  : QCoreApplication::translate("Panels", "N-Bonus"),
+                {Face::Serif, true, true}, QRectF(10, 14, 150, 44), Extent::Ink, Qt::AlignLeft);
     FillEmbossed(painter, title, green, QColor(220, 255, 210), QColor(0, 40, 0), 2);
 
     DrawAmountBox(painter, Fraction(kPoolSize, 0.68, 0.17, 0.975, 0.56), QColor(210, 210, 210));
-    const QString rule = w ? QString("Taken when it reaches %1").arg(kWPoolAward)
-                           : QString("Taken when a win reaches %1").arg(kNPoolAwardStake);
+    const QString rule =
+        w ? QCoreApplication::translate("Panels", "Taken when it reaches %1").arg(kWPoolAward)
+          : QCoreApplication::translate("Panels", "Taken when a win reaches %1")
+                .arg(kNPoolAwardStake);
     painter.fillPath(FitText(rule, {Face::Sans, true}, QRectF(10, 86, 232, 24), Extent::Line),
                      red ? Qt::white : QColor(255, 226, 110));
 }
@@ -72,18 +77,21 @@ void DrawBonusPanel(QPainter& painter, const QRectF& box) {
     QLinearGradient grey(0, 22, 0, 76);
     grey.setColorAt(0, QColor(235, 235, 240));
     grey.setColorAt(1, QColor(130, 132, 145));
-    FillEmbossed(
-        painter,
-        FitText("BONUS", {Face::Sans, true}, QRectF(12, 26, 136, 48), Extent::Ink, Qt::AlignLeft),
-        grey, Qt::white, QColor(0, 0, 20), 2.5);
+    FillEmbossed(painter,
+                 FitText(QCoreApplication::translate("Panels", "BONUS"), {Face::Sans, true},
+                         QRectF(12, 26, 136, 48), Extent::Ink, Qt::AlignLeft),
+                 grey, Qt::white, QColor(0, 0, 20), 2.5);
     DrawAmountBox(painter, Fraction(kBonusSize, 0.510, 0.095, 0.922, 0.365), frame);
 
     // The slot that the 888 banner lights up.
     const QRectF slot = Fraction(kBonusSize, 0.0416, 0.469, 0.687, 0.518);
     DrawAmountBox(painter, slot.adjusted(-2, -3, 2, 3), frame);
-    painter.fillPath(FitText("888 full-house", {Face::Sans, true}, slot, Extent::Line), Qt::white);
-    painter.fillPath(FitText("No Joker", {Face::Sans, false}, QRectF(140, 122, 70, 13),
-                             Extent::Line, Qt::AlignRight),
+    //: The hand's name as the pay table shows it, which stays in Latin letters.
+    painter.fillPath(FitText(QCoreApplication::translate("Panels", "888 full-house"),
+                             {Face::Sans, true}, slot, Extent::Line),
+                     Qt::white);
+    painter.fillPath(FitText(QCoreApplication::translate("Panels", "No Joker"), {Face::Sans, false},
+                             QRectF(140, 122, 70, 13), Extent::Line, Qt::AlignRight),
                      Qt::white);
 
     painter.setPen(QPen(QColor(40, 70, 170), 1.2));
@@ -91,7 +99,9 @@ void DrawBonusPanel(QPainter& painter, const QRectF& box) {
 
     const QRectF bet = Fraction(kBonusSize, 0.058, 0.783, 0.455, 0.938);
     const QRectF credit = Fraction(kBonusSize, 0.518, 0.783, 0.920, 0.938);
-    for (auto [meter, name] : {std::pair{bet, "Bet"}, std::pair{credit, "Credit"}}) {
+    for (auto [meter, name] :
+         {std::pair{bet, QCoreApplication::translate("Panels", "Bet")},
+          std::pair{credit, QCoreApplication::translate("Panels", "Credit")}}) {
         DrawAmountBox(painter, meter, frame);
         const QRectF caption(meter.left(), meter.top() - 19, meter.width(), 14);
         painter.fillPath(FitText(name, {Face::Sans, true}, caption, Extent::Line),
@@ -106,9 +116,9 @@ void DrawBanner888(QPainter& painter, const QRectF& box) {
     bar.setColorAt(0.5, QColor(20, 50, 200));
     bar.setColorAt(1, QColor(10, 30, 140));
     painter.fillRect(QRectF(QPointF(0, 0), kBannerSize), bar);
-    painter.fillPath(
-        FitText("888 full-house", {Face::Sans, true}, QRectF(4, 0.8, 268, 12.4), Extent::Line),
-        QColor(70, 255, 70));
+    painter.fillPath(FitText(QCoreApplication::translate("Panels", "888 full-house"),
+                             {Face::Sans, true}, QRectF(4, 0.8, 268, 12.4), Extent::Line),
+                     QColor(70, 255, 70));
 }
 
 }  // namespace quibo::art

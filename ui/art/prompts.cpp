@@ -1,5 +1,7 @@
 // The prompt lines naming the keys, the one-word messages and the signature:
 // coloured letters on black, as large as the box allows.
+#include <QCoreApplication>
+
 #include "ui/art/drawing.h"
 #include "ui/art/painters.h"
 
@@ -12,7 +14,7 @@ const QColor kPromptGreen(60, 235, 60);
 const QColor kMessageBlue(70, 120, 255);
 
 struct Message {
-    const char* text;
+    const char* text;  // English; translated when drawn
     QColor colour;
     FontStyle style;
 };
@@ -21,23 +23,31 @@ Message MessageOf(PictureKind kind) {
     constexpr FontStyle kPrompt{Face::Sans, true};
     switch (kind) {
         case PictureKind::PromptSpace:
-            return {"SPACE: place the stake", kPromptRed, kPrompt};
+            //: Key names (SPACE, ENTER, BKSPACE) stay in Latin letters, as on the keys.
+            return {QT_TRANSLATE_NOOP("Prompts", "SPACE: place the stake"), kPromptRed, kPrompt};
         case PictureKind::PromptEnter:
-            return {"ENTER: deal   SPACE: add to the stake", kPromptRed, kPrompt};
+            return {QT_TRANSLATE_NOOP("Prompts", "ENTER: deal   SPACE: add to the stake"),
+                    kPromptRed, kPrompt};
         case PictureKind::PromptHold:
-            return {"1 2 3 4 5: keep a card", kPromptRed, kPrompt};
+            return {QT_TRANSLATE_NOOP("Prompts", "1 2 3 4 5: keep a card"), kPromptRed, kPrompt};
         case PictureKind::PromptDoubleUp:
-            return {"1 half  3 same  5 double   BKSPACE: take the win", kPromptRed, kPrompt};
+            return {
+                QT_TRANSLATE_NOOP("Prompts", "1 half  3 same  5 double   BKSPACE: take the win"),
+                kPromptRed, kPrompt};
         case PictureKind::PromptBigSmall:
-            return {"SPACE big   ENTER small", kPromptGreen, kPrompt};
+            return {QT_TRANSLATE_NOOP("Prompts", "SPACE big   ENTER small"), kPromptGreen, kPrompt};
         case PictureKind::PromptBackspace:
-            return {"BKSPACE: take the win", kPromptRed, kPrompt};
+            return {QT_TRANSLATE_NOOP("Prompts", "BKSPACE: take the win"), kPromptRed, kPrompt};
         case PictureKind::Thank:
-            return {"Thanks", kPromptGreen, {Face::Serif, true, true}};
+            return {
+                QT_TRANSLATE_NOOP("Prompts", "Thanks"), kPromptGreen, {Face::Serif, true, true}};
         case PictureKind::GoodLuck:
-            return {"Great!", kMessageBlue, {Face::Serif, true, true}};
+            return {
+                QT_TRANSLATE_NOOP("Prompts", "Great!"), kMessageBlue, {Face::Serif, true, true}};
         case PictureKind::Signature:
-            return {"Quibo (c) 2026  video poker", kMessageBlue, {Face::Mono, true}};
+            return {QT_TRANSLATE_NOOP("Prompts", "Quibo (c) 2026  video poker"),
+                    kMessageBlue,
+                    {Face::Mono, true}};
         default:
             break;
     }
@@ -51,7 +61,8 @@ void DrawMessage(QPainter& painter, const QRectF& box, PictureKind kind) {
     painter.fillRect(box, Qt::black);
     // Margins in proportion keep the letters off the edges at every size.
     const qreal margin = box.height() * 0.1;
-    painter.fillPath(FitText(message.text, message.style,
+    const QString text = QCoreApplication::translate("Prompts", message.text);
+    painter.fillPath(FitText(text, message.style,
                              box.adjusted(3 * margin, margin, -3 * margin, -margin), Extent::Line),
                      message.colour);
 }

@@ -1,0 +1,159 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="km_KH">
+<context>
+    <name>HelpPage</name>
+    <message>
+        <source>a pair of sevens or better (aces count high), or one joker</source>
+        <translation>មួយគូលេខ 7 ឬខ្ពស់ជាង (A រាប់ខ្ពស់ជាងគេ) ឬចូកឃ័រមួយ</translation>
+    </message>
+    <message>
+        <source>two pairs</source>
+        <translation>ពីរគូ</translation>
+    </message>
+    <message>
+        <source>three of a kind, or a pair with a joker, or two jokers</source>
+        <translation>បីសន្លឹកដូចគ្នា ឬមួយគូនិងចូកឃ័រមួយ ឬចូកឃ័រពីរ</translation>
+    </message>
+    <message>
+        <source>five cards in sequence</source>
+        <translation>ប្រាំសន្លឹករត់តគ្នា</translation>
+    </message>
+    <message>
+        <source>five cards of one suit</source>
+        <translation>ប្រាំសន្លឹកប្រភេទដូចគ្នា</translation>
+    </message>
+    <message>
+        <source>three of a kind and a pair</source>
+        <translation>បីសន្លឹកដូចគ្នា និងមួយគូ</translation>
+    </message>
+    <message>
+        <source>four of a kind, or three jokers and any card</source>
+        <translation>បួនសន្លឹកដូចគ្នា ឬចូកឃ័របី និងបៀណាមួយ</translation>
+    </message>
+    <message>
+        <source>a straight and a flush at once</source>
+        <translation>រត់តគ្នា និងប្រភេទដូចគ្នាក្នុងពេលតែមួយ</translation>
+    </message>
+    <message>
+        <source>four of a kind with a joker, three with two jokers, a pair with three</source>
+        <translation>បួនដូចគ្នានិងចូកឃ័រមួយ បីដូចគ្នានិងចូកឃ័រពីរ មួយគូនិងចូកឃ័របី</translation>
+    </message>
+    <message>
+        <source>four jokers and any card</source>
+        <translation>ចូកឃ័របួន និងបៀណាមួយ</translation>
+    </message>
+    <message>
+        <source>five jokers</source>
+        <translation>ចូកឃ័រប្រាំ</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;How to play&lt;/h2&gt;</source>
+        <translation>&lt;h2&gt;របៀបលេង&lt;/h2&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Space&lt;/b&gt; adds a credit to the stake (up to 150; at 150 or with the last credit it deals). &lt;b&gt;Enter&lt;/b&gt; deals, then draws; after a hand it stakes the last stake again. &lt;b&gt;1&lt;/b&gt; to &lt;b&gt;5&lt;/b&gt; keep or release a card: the machine suggests what to keep. &lt;b&gt;Backspace&lt;/b&gt; takes a win into the credit; press it again to count faster. &lt;b&gt;Esc&lt;/b&gt; saves the credit and quits. &lt;b&gt;F1&lt;/b&gt; shows this page; any key or click closes it. &lt;b&gt;F11&lt;/b&gt; switches fullscreen, &lt;b&gt;M&lt;/b&gt; the sound. &lt;b&gt;F10&lt;/b&gt; is the operator&apos;s credit dialog.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Space&lt;/b&gt; បន្ថែមមួយក្រេឌីតទៅភ្នាល់ (រហូតដល់ 150; ពេលដល់ 150 ឬពេលដាក់ក្រេឌីតចុងក្រោយ វាចែកបៀ)។ &lt;b&gt;Enter&lt;/b&gt; ចែកបៀ រួចដូរបៀ; ក្រោយមួយដៃ វាភ្នាល់ចំនួនមុនម្ដងទៀត។ &lt;b&gt;1&lt;/b&gt; ដល់ &lt;b&gt;5&lt;/b&gt; ទុក ឬលែងបៀមួយសន្លឹក៖ ម៉ាស៊ីនណែនាំបៀដែលគួរទុក។ &lt;b&gt;Backspace&lt;/b&gt; យកប្រាក់ឈ្នះចូលក្រេឌីត; ចុចម្ដងទៀតដើម្បីរាប់លឿនជាងមុន។ &lt;b&gt;Esc&lt;/b&gt; រក្សាទុកក្រេឌីត ហើយចាកចេញ។ &lt;b&gt;F1&lt;/b&gt; បង្ហាញទំព័រនេះ; គ្រាប់ចុចណាមួយ ឬការចុចកណ្ដុរ បិទវាវិញ។ &lt;b&gt;F11&lt;/b&gt; បិទបើកពេញអេក្រង់ &lt;b&gt;M&lt;/b&gt; បិទបើកសំឡេង។ &lt;b&gt;F10&lt;/b&gt; ជាប្រអប់បញ្ចូលក្រេឌីតរបស់ប្រតិបត្តិករ។&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;The joker.&lt;/b&gt; Every position dealt or drawn turns into a joker 1 time in 39. A joker stands for any card.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;ចូកឃ័រ។&lt;/b&gt; បៀនីមួយៗដែលចែក ឬដូរ អាចក្លាយជាចូកឃ័រ 1 ដងក្នុង 39។ ចូកឃ័រជំនួសបៀណាក៏បាន។&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Double-up.&lt;/b&gt; After a win, &lt;b&gt;1&lt;/b&gt; gambles half of it (the other half goes to the credit), &lt;b&gt;3&lt;/b&gt; all of it, &lt;b&gt;5&lt;/b&gt; twice it (the extra comes from the credit). Then guess the next card: &lt;b&gt;Enter&lt;/b&gt; for Small, ace to 7, &lt;b&gt;Space&lt;/b&gt; for Big, 7 to king; a 7 wins both. A right guess doubles the amount at risk. The row of cards shows the last ones drawn.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;ភ្នាល់ទ្វេ។&lt;/b&gt; ក្រោយពេលឈ្នះ &lt;b&gt;1&lt;/b&gt; ភ្នាល់ពាក់កណ្ដាលនៃប្រាក់ឈ្នះ (ពាក់កណ្ដាលទៀតចូលក្រេឌីត) &lt;b&gt;3&lt;/b&gt; ភ្នាល់ទាំងអស់ &lt;b&gt;5&lt;/b&gt; ភ្នាល់ទ្វេដង (ចំនួនលើសដកពីក្រេឌីត)។ បន្ទាប់មកទាយបៀសន្លឹកបន្ទាប់៖ &lt;b&gt;Enter&lt;/b&gt; តូច ពី A ដល់ 7 &lt;b&gt;Space&lt;/b&gt; ធំ ពី 7 ដល់ K; លេខ 7 ឈ្នះទាំងពីរ។ ទាយត្រូវ ចំនួនភ្នាល់កើនទ្វេដង។ ជួរបៀបង្ហាញបៀចុងក្រោយដែលបានចេញ។&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;The N pool&lt;/b&gt; grows by %1 with every right guess; when the amount at risk reaches %2 it is paid out. &lt;b&gt;The W pool&lt;/b&gt; takes a tenth of every lost guess and pays out when it holds %3 or more.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;រង្វាន់បន្ថែម N&lt;/b&gt; កើន %1 រាល់ពេលទាយត្រូវ; ពេលចំនួនភ្នាល់ឡើងដល់ %2 វាបើករង្វាន់ឲ្យ។ &lt;b&gt;រង្វាន់សន្សំ W&lt;/b&gt; យកមួយភាគដប់នៃរាល់ការទាយខុស ហើយបើករង្វាន់ឲ្យពេលវាមាន %3 ឬច្រើនជាងនេះ។&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;The 888 bonus.&lt;/b&gt; A full house of three 8s, with no joker, staked %1 or more, pays a bonus on top: %2 at a stake of %1, %3 at 100 and %4 at 150.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;រង្វាន់ 888។&lt;/b&gt; ហ្វូលហៅស៍ដែលមានលេខ 8 បីសន្លឹក គ្មានចូកឃ័រ ភ្នាល់ពី %1 ឡើងទៅ ទទួលបានរង្វាន់បន្ថែម៖ %2 ពេលភ្នាល់ %1, %3 ពេលភ្នាល់ 100 និង %4 ពេលភ្នាល់ 150។&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Return.&lt;/b&gt; Per credit staked, the pay table returns %1 with the machine&apos;s suggested holds and %2 with the best holds of every hand.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;ផលសងវិញ។&lt;/b&gt; ក្នុងមួយក្រេឌីតដែលភ្នាល់ តារាងប្រាក់ឈ្នះសងវិញ %1 បើទុកបៀតាមការណែនាំរបស់ម៉ាស៊ីន និង %2 បើទុកបៀល្អបំផុតគ្រប់ដៃ។&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>Panels</name>
+    <message>
+        <source>W-Up Pool</source>
+        <translation>រង្វាន់សន្សំ W</translation>
+    </message>
+    <message>
+        <source>N-Bonus</source>
+        <translation>រង្វាន់បន្ថែម N</translation>
+    </message>
+    <message>
+        <source>Taken when it reaches %1</source>
+        <translation>បើករង្វាន់ពេលឡើងដល់ %1</translation>
+    </message>
+    <message>
+        <source>Taken when a win reaches %1</source>
+        <translation>បើករង្វាន់ពេលប្រាក់ឈ្នះដល់ %1</translation>
+    </message>
+    <message>
+        <source>BONUS</source>
+        <translation>រង្វាន់</translation>
+    </message>
+    <message>
+        <source>888 full-house</source>
+        <extracomment>The hand&apos;s name as the pay table shows it, which stays in Latin letters.</extracomment>
+        <translation>888 full-house</translation>
+    </message>
+    <message>
+        <source>No Joker</source>
+        <translation>គ្មានចូកឃ័រ</translation>
+    </message>
+    <message>
+        <source>Bet</source>
+        <translation>ភ្នាល់</translation>
+    </message>
+    <message>
+        <source>Credit</source>
+        <translation>ក្រេឌីត</translation>
+    </message>
+</context>
+<context>
+    <name>Prompts</name>
+    <message>
+        <source>SPACE: place the stake</source>
+        <extracomment>Key names (SPACE, ENTER, BKSPACE) stay in Latin letters, as on the keys.</extracomment>
+        <translation>SPACE: ដាក់ភ្នាល់</translation>
+    </message>
+    <message>
+        <source>ENTER: deal   SPACE: add to the stake</source>
+        <translation>ENTER: ចែកបៀ   SPACE: បន្ថែមភ្នាល់</translation>
+    </message>
+    <message>
+        <source>1 2 3 4 5: keep a card</source>
+        <translation>1 2 3 4 5: ទុកបៀ</translation>
+    </message>
+    <message>
+        <source>1 half  3 same  5 double   BKSPACE: take the win</source>
+        <translation>1 ពាក់កណ្ដាល  3 ដដែល  5 ទ្វេ   BKSPACE: យកប្រាក់ឈ្នះ</translation>
+    </message>
+    <message>
+        <source>SPACE big   ENTER small</source>
+        <translation>SPACE ធំ   ENTER តូច</translation>
+    </message>
+    <message>
+        <source>BKSPACE: take the win</source>
+        <translation>BKSPACE: យកប្រាក់ឈ្នះ</translation>
+    </message>
+    <message>
+        <source>Thanks</source>
+        <translation>អរគុណ</translation>
+    </message>
+    <message>
+        <source>Great!</source>
+        <translation>ល្អណាស់!</translation>
+    </message>
+    <message>
+        <source>Quibo (c) 2026  video poker</source>
+        <translation>Quibo (c) 2026  វីដេអូប៉ូកឺ</translation>
+    </message>
+</context>
+</TS>
