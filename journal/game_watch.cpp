@@ -91,8 +91,9 @@ std::optional<GameRecord> WatchStep(GameWatch& w, const GameState& b, const Game
     }
     if (!w.game) return std::nullopt;
     GameRecord& g = *w.game;
-    if (kind == StepKind::Tick && b.evaluatePending == 1 && a.evaluatePending == 0 &&
-        a.handPhase == 1)
+    // The tick that ends the deal's slide evaluates the hand: its marks are
+    // the machine's suggestion, before the player can press a hold key.
+    if (kind == StepKind::Tick && b.slideActive == 1 && a.slideActive == 0 && a.handPhase == 1)
         g.suggested = HoldsOf(a);
     if (kind == StepKind::Key && b.handPhase == 1 && a.handPhase == 2) g.held = HoldsOf(a);
     if (b.handPhase == 2 && a.handPhase == 0) {

@@ -21,11 +21,13 @@ constexpr int kMain = static_cast<int>(Window::Main);
 
 }  // namespace
 
-GameWindow::GameWindow(Machine& machine)
+GameWindow::GameWindow(Machine& machine, Journal journal)
     : machine_(machine),
       paintedRevision_(machine.screen.revision),
       dialog_(machine, [this] { FollowModel(); }),
-      help_(this) {
+      help_(this),
+      journal_(std::move(journal)),
+      recall_(this) {
     setWindowTitle("Q u i b o");
     resize(kCanvasPixelsWide, kCanvasPixelsHigh);
     damage_.Collect(machine.screen);
@@ -40,7 +42,7 @@ void GameWindow::Tick() {
     // answer; a tick from that loop would run the engine inside itself.
     if (QtPlatform::MessageOpen()) return;
     sound_.Follow(machine_, [this] {
-        OnTick(machine_);
+        JournalTick(journal_, machine_, [this] { OnTick(machine_); });
         FollowModel();
     });
 }
@@ -65,7 +67,7 @@ void GameWindow::keyPressEvent(QKeyEvent* event) {
     // Auto-repeat included: a held key presses again, as the machine expects.
     const int code = KeyCodeOf(event->key(), event->modifiers(), event->nativeScanCode());
     sound_.Follow(machine_, [this, code] {
-        OnKeyDown(machine_, code);
+        JournalKey(journal_, machine_, code, [this, code] { OnKeyDown(machine_, code); });
         FollowModel();
     });
 }
@@ -76,6 +78,7 @@ bool GameWindow::CabinetKey(const QKeyEvent& event) {
         help_.hide();
         return true;
     }
+    if (RecallKey(recall_, event, journal_)) return true;
     if (event.key() == Qt::Key_F1) {
         help_.show();
         help_.raise();
@@ -108,8 +111,11 @@ void GameWindow::ShowAsRemembered(bool fullscreen) {
 void GameWindow::resizeEvent(QResizeEvent*) {
     // The help page covers the canvas, wherever the bars leave it.
     const ScreenFit fit = FitScreen(size());
-    help_.setGeometry(QRectF(fit.origin, QSizeF(kCanvasPixelsWide, kCanvasPixelsHigh) * fit.scale)
-                          .toAlignedRect());
+    const QRect canvas =
+        QRectF(fit.origin, QSizeF(kCanvasPixelsWide, kCanvasPixelsHigh) * fit.scale)
+            .toAlignedRect();
+    help_.setGeometry(canvas);
+    recall_.setGeometry(canvas);
 }
 
 GameWindow::~GameWindow() {
@@ -118,7 +124,7 @@ GameWindow::~GameWindow() {
 
 void GameWindow::closeEvent(QCloseEvent* event) {
     // The close box quits the way Esc does, keeping the credit for the next run.
-    if (!machine_.ended) SaveAndQuit(machine_);
+    if (!machine_.ended) JournalWindowClosed(journal_, machine_, [this] { SaveAndQuit(machine_); });
     event->accept();
 }
 

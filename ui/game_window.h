@@ -8,8 +8,10 @@
 #include <cstdint>
 
 #include "core/machine.h"
+#include "journal/journal.h"
 #include "ui/code_dialog.h"
 #include "ui/help_page.h"
+#include "ui/recall_page.h"
 #include "ui/screen_painter.h"
 #include "ui/sound_player.h"
 
@@ -17,7 +19,8 @@ namespace quibo {
 
 class GameWindow : public QWidget {
 public:
-    explicit GameWindow(Machine& machine);
+    // The journal, when the run keeps one, follows every step the window runs.
+    explicit GameWindow(Machine& machine, Journal journal = {});
     // Remembers the window's place, size and fullscreen for the next run,
     // however the program ends.
     ~GameWindow() override;
@@ -39,7 +42,7 @@ protected:
 private:
     // Brings both windows and the timer up to date with what the engine just did.
     void FollowModel();
-    // The keys the window keeps for itself (F1, F11, M); true when it took the key.
+    // The keys the window keeps for itself (F1, F2, F11, M); true when it took the key.
     bool CabinetKey(const QKeyEvent& event);
     void ToggleFullscreen();
 
@@ -50,6 +53,8 @@ private:
     CodeDialog dialog_;
     HelpPage help_;
     SoundPlayer sound_;
+    Journal journal_;
+    RecallPage recall_;
 };
 
 }  // namespace quibo
