@@ -51,6 +51,7 @@ struct GameRecord {
     Money wPoolAfter = 0;
     HistoryCards historyAfter{};
     bool complete = true;  // false: cut short by a quit, its table money returned
+    bool operator==(const GameRecord&) const = default;
 };
 
 // The state a restart restores after a run that never ended.
