@@ -30,10 +30,7 @@ void Record(Journal& j, const Machine& m, Write write) {
         write();
     } catch (const SqlError& e) {
         j.db = {};
-        m.platform->ShowMessage(std::string("The game history could not be written: ") + e.what() +
-                                    ". The game plays on and keeps its credit as always, but the "
-                                    "rest of this session is not recorded.",
-                                "Quibo", MessageButtons::Ok);
+        m.platform->ShowMessage(JournalUnavailable(JournalFailure(e)), "Quibo", MessageButtons::Ok);
     }
 }
 

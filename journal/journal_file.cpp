@@ -65,13 +65,19 @@ std::filesystem::path MoveAside(const std::filesystem::path& file) {
     return aside;
 }
 
-std::string Unavailable(const std::string& why) {
+}  // namespace
+
+std::string JournalUnavailable(const std::string& why) {
     return "The game history (" + std::string(kJournalFileName) + ") " + why +
            ". The game plays on and keeps its credit as always, but this session's games are "
            "not recorded.";
 }
 
-}  // namespace
+std::string JournalFailure(const SqlError& error) {
+    if (error.code == SQLITE_BUSY || error.code == SQLITE_LOCKED)
+        return "is in use by another program";
+    return std::string("cannot be opened or written: ") + error.what();
+}
 
 std::filesystem::path JournalPath(const std::filesystem::path& saveFolder) {
     return saveFolder / kJournalFileName;
@@ -86,9 +92,7 @@ JournalOpening OpenJournalFile(const std::filesystem::path& saveFolder) {
         opening.db = OpenOurs(file, verdict);
     } catch (const SqlError& e) {
         if (e.code != SQLITE_NOTADB && e.code != SQLITE_CORRUPT) {
-            opening.notice = e.code == SQLITE_BUSY || e.code == SQLITE_LOCKED
-                                 ? Unavailable("is in use by another program")
-                                 : Unavailable(std::string("cannot be opened: ") + e.what());
+            opening.notice = JournalUnavailable(JournalFailure(e));
             return opening;
         }
         verdict = Verdict::Damaged;
@@ -96,7 +100,7 @@ JournalOpening OpenJournalFile(const std::filesystem::path& saveFolder) {
     if (verdict == Verdict::Ours) return opening;
     if (verdict == Verdict::Newer) {
         opening.notice =
-            Unavailable("was written by a newer version of Quibo and is left as it is");
+            JournalUnavailable("was written by a newer version of Quibo and is left as it is");
         return opening;
     }
     const Verdict found = verdict;
@@ -110,7 +114,7 @@ JournalOpening OpenJournalFile(const std::filesystem::path& saveFolder) {
     } catch (const std::exception& e) {
         opening.db = {};
         opening.notice =
-            Unavailable(std::string("is damaged and could not be set aside: ") + e.what());
+            JournalUnavailable(std::string("is damaged and could not be set aside: ") + e.what());
     }
     return opening;
 }

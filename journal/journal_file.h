@@ -26,6 +26,11 @@ struct JournalOpening {
 
 std::filesystem::path JournalPath(const std::filesystem::path& saveFolder);
 
+// The notice for a journal that cannot be kept this run, and why.
+std::string JournalUnavailable(const std::string& why);
+// Why, for a failure of SQLite.
+std::string JournalFailure(const SqlError& error);
+
 // An empty folder keeps no journal and says nothing.
 JournalOpening OpenJournalFile(const std::filesystem::path& saveFolder);
 

@@ -99,21 +99,12 @@ protected:
     static void SetUpTestSuite() {
         played_ = new PlayedScript(PlayGames(20261213, 150));
         folder_ = new TempFolder;
-        replay_ = new ReplayResult(RunJournaled(played_->script, folder_->path));
+        replay_ = new ReplayResult(RunScript(played_->script, folder_->path, true));
     }
     static void TearDownTestSuite() {
         delete replay_;
         delete folder_;
         delete played_;
-    }
-    static ReplayResult RunJournaled(const std::string& script, const std::filesystem::path& dir) {
-        std::istringstream in(script);
-        std::ostringstream out, err;
-        ReplayResult result{RunReplay(in, out, err, dir, {}, true), {}, err.str()};
-        std::istringstream printed(out.str());
-        for (std::string line; std::getline(printed, line);)
-            result.lines.push_back(nlohmann::json::parse(line));
-        return result;
     }
 
     static PlayedScript* played_;
