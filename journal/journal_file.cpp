@@ -24,6 +24,8 @@ Verdict Judge(Database& db) {
     std::int64_t tables = PragmaNumber(db, "SELECT count(*) FROM sqlite_master");
     if (application != kJournalApplicationId && (version != 0 || tables != 0))
         return Verdict::Foreign;
+    // The version is a signed number in the header: a negative one is damage.
+    if (version < 0) return Verdict::Damaged;
     if (version > LatestJournalVersion()) return Verdict::Newer;
     Statement check(db, "PRAGMA quick_check");
     if (!check.Step() || check.Text(0) != "ok") return Verdict::Damaged;

@@ -11,6 +11,7 @@
 #include "journal/journal_file.h"
 #include "journal/recall.h"
 #include "journal/schema.h"
+#include "journal_damage.h"
 #include "journal_player.h"
 #include "replay_script.h"
 #include "storage/save_codec.h"
@@ -256,6 +257,29 @@ TEST(JournalReadOnlyFolder, AFolderThatCannotBeWrittenLeavesTheRunWithoutOne) {
     ASSERT_EQ(r.code, 0) << r.errors;
     EXPECT_EQ(LastDumpedCredit(r), 5000);
     EXPECT_EQ(JournalMessages(r).size(), 1u);
+}
+
+}  // namespace
+}  // namespace quibo::testing
+
+namespace quibo::testing {
+namespace {
+
+TEST(JournalDamage, RandomlyDamagedJournalsNeverStopTheGameOrLoseTheirBytes) {
+    TempFolder made, scratch;
+    ASSERT_EQ(RunScript(kHandAndQuit, made.path, true).code, 0);
+    const std::string journal = FileBytes(JournalPath(made.path));
+    SplitMix64 rng{15};
+    for (int trial = 0; trial < 120; ++trial) {
+        std::string bytes = journal;
+        // The header's first hundred bytes half the time, anywhere else otherwise.
+        for (std::uint64_t flips = 1 + rng.Next() % 8; flips > 0; --flips) {
+            std::size_t at = rng.Next() % (trial % 2 ? 100 : bytes.size());
+            bytes[at] = static_cast<char>(rng.Next());
+        }
+        if (trial % 10 == 0) bytes.resize(rng.Next() % bytes.size());
+        OpenDamagedJournal(scratch.path, bytes);
+    }
 }
 
 }  // namespace
