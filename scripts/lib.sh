@@ -17,8 +17,8 @@ ensure_packages() {
 }
 
 # What the game needs to build and run.
-GAME_PACKAGES=(g++ cmake ninja-build pkg-config libcli11-dev nlohmann-json3-dev libgmp-dev libsqlite3-dev
-    qt6-base-dev     qt6-multimedia-dev fonts-liberation fonts-dejavu-core)
+GAME_PACKAGES=(g++ cmake ninja-build pkg-config libcli11-dev nlohmann-json3-dev libgmp-dev
+    libsqlite3-dev qt6-base-dev qt6-multimedia-dev fonts-liberation fonts-dejavu-core)
 # What the tests and benchmarks need on top; xvfb-run only recommends xauth,
 # which --no-install-recommends would leave out; strace slows the saves of the
 # kill trial; sox reads back the sound files.
