@@ -74,13 +74,43 @@ TEST(GameWindow, TheHelpPageTakesItsKeysForItself) {
         QCoreApplication::sendEvent(&window, &event);
     };
     press(Qt::Key_F1);
-    auto* help = window.findChild<HelpPage*>();
+    // By its name: HelpPage has no meta-object of its own, so findChild<HelpPage*>
+    // would take any child widget, and raising the page reorders the children.
+    QWidget* help = nullptr;
+    for (QWidget* child : window.findChildren<QWidget*>())
+        if (child->accessibleName() == "Help") help = child;
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->isVisible());
     EXPECT_EQ(t.m.state.keyCount, 0);
     press(Qt::Key_Space, " ");
     EXPECT_FALSE(help->isVisible());
     EXPECT_EQ(t.m.state.keyCount, 0) << "the closing key does not reach the machine";
+    press(Qt::Key_Space, " ");
+    EXPECT_EQ(t.m.state.stake, 1);
+}
+
+// F2 shows the recall pages; Left and Right turn them, any other key closes
+// them, and the machine sees none of these keys.
+TEST(GameWindow, TheRecallPagesTakeTheirKeysForThemselves) {
+    TestMachine t;
+    GameWindow window(t.m);
+    window.show();
+    auto press = [&](Qt::Key key, const QString& text = {}) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(&window, &event);
+    };
+    QWidget* recall = nullptr;
+    for (QWidget* child : window.findChildren<QWidget*>())
+        if (child->accessibleName() == "Recall") recall = child;
+    ASSERT_NE(recall, nullptr);
+    press(Qt::Key_F2);
+    EXPECT_TRUE(recall->isVisible());
+    press(Qt::Key_Right);
+    press(Qt::Key_Left);
+    EXPECT_TRUE(recall->isVisible()) << "turning a page keeps the pages up";
+    press(Qt::Key_Return);
+    EXPECT_FALSE(recall->isVisible());
+    EXPECT_EQ(t.m.state.keyCount, 0) << "no key of the pages reaches the machine";
     press(Qt::Key_Space, " ");
     EXPECT_EQ(t.m.state.stake, 1);
 }
