@@ -65,6 +65,10 @@ struct RecoveryCase {
     Money credit;
 };
 
+void PrintTo(const RecoveryCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 void Nothing(const std::filesystem::path&) {}
 
 const RecoveryCase kRecoveryCases[] = {
@@ -187,6 +191,10 @@ const BadFileCase kBadFileCases[] = {
      [](const std::filesystem::path& f) { std::filesystem::create_directory(JournalPath(f)); },
      "cannot be opened or written", false, false},
 };
+
+void PrintTo(const BadFileCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class JournalBadFile : public ::testing::TestWithParam<BadFileCase> {};
 
