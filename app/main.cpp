@@ -14,6 +14,7 @@
 #include <string>
 
 #include "core/machine.h"
+#include "journal/journal.h"
 #include "storage/program_folder.h"
 #include "storage/save_folder_lock.h"
 #include "storage/settings.h"
@@ -91,11 +92,14 @@ int main(int argc, char** argv) {
         return 1;
     }
     machine.operatorSettingsFile = quibo::kOperatorSettingsFile;
+    quibo::Journal journal;
+    quibo::OpenJournal(journal, machine);
     quibo::RunStartUp(machine);
+    quibo::BeginJournalRun(journal, machine);
     if (!machine.accessCodeProblem.empty())
         std::cerr << "quibo: " << machine.accessCodeProblem << '\n';
 
-    quibo::GameWindow window(machine);
+    quibo::GameWindow window(machine, std::move(journal));
     window.setWindowIcon(WindowIcon());
     window.ShowAsRemembered(fullscreen);
     window.StartTicking();

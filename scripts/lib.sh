@@ -16,12 +16,12 @@ ensure_packages() {
         "${missing[@]}"
 }
 
-# What the game needs to build and run: qt6-tools-dev and qt6-l10n-tools
-# compile the translations, fonts-khmeros letters Khmer, help2man writes the
-# manual pages.
-GAME_PACKAGES=(g++ cmake ninja-build pkg-config libcli11-dev nlohmann-json3-dev libgmp-dev qt6-base-dev
-    qt6-multimedia-dev qt6-tools-dev qt6-l10n-tools fonts-liberation fonts-dejavu-core
-    fonts-khmeros help2man)
+# What the game needs to build and run: libsqlite3-dev keeps the journal,
+# qt6-tools-dev and qt6-l10n-tools compile the translations, fonts-khmeros
+# letters Khmer, help2man writes the manual pages.
+GAME_PACKAGES=(g++ cmake ninja-build pkg-config libcli11-dev nlohmann-json3-dev libgmp-dev
+    libsqlite3-dev qt6-base-dev qt6-multimedia-dev qt6-tools-dev qt6-l10n-tools
+    fonts-liberation fonts-dejavu-core fonts-khmeros help2man)
 # What the tests and benchmarks need on top; xvfb-run only recommends xauth,
 # which --no-install-recommends would leave out; strace slows the saves of the
 # kill trial; sox reads back the sound files; openbox grants fullscreen in the

@@ -32,10 +32,12 @@ struct ReplayResult {
     }
 };
 
-inline ReplayResult RunScript(const std::string& script, const std::filesystem::path& saveFolder) {
+// With `journal`, as quibo-cli replay --journal runs it.
+inline ReplayResult RunScript(const std::string& script, const std::filesystem::path& saveFolder,
+                              bool journal = false) {
     std::istringstream in(script);
     std::ostringstream out, err;
-    int code = RunReplay(in, out, err, saveFolder);
+    int code = RunReplay(in, out, err, saveFolder, {}, journal);
     ReplayResult result{code, {}, err.str()};
     std::istringstream printed(out.str());
     for (std::string line; std::getline(printed, line);)

@@ -16,6 +16,7 @@
 #include "tools/echo.h"
 #include "tools/eval.h"
 #include "tools/holds.h"
+#include "tools/journal_commands.h"
 #include "tools/progress.h"
 #include "tools/replay.h"
 #include "tools/simulate.h"
@@ -98,12 +99,30 @@ int main(int argc, char** argv) {
     app.require_subcommand(1);
     app.option_defaults()->always_capture_default();
 
+    bool json = false;
     std::string saveDir = quibo::ProgramFolder().string();
     std::string scriptPath = "-";
     CLI::App* replay = app.add_subcommand("replay", "Run a script of keys and ticks");
     replay->add_option("--save-dir", saveDir, "Folder of the save file (the program's)")
         ->check(CLI::ExistingDirectory);
     replay->add_option("SCRIPT", scriptPath, "Script file, or - for standard input");
+    bool journal = false;
+    replay->add_flag("--journal", journal, "Record the games in the save folder's quibo.db");
+
+    std::string journalDir;
+    std::int64_t lastGames = 10;
+    CLI::App* recall = app.add_subcommand("recall", "The last games of a save folder's journal");
+    recall->add_option("--save-dir", journalDir, "Folder of quibo.db")
+        ->required()
+        ->check(CLI::ExistingDirectory);
+    recall->add_option("--last", lastGames, "How many games, newest first")
+        ->check(CLI::Range(std::int64_t{1}, std::int64_t{1000000}));
+    recall->add_flag("--json", json, "Print the games as JSON");
+    CLI::App* meters = app.add_subcommand("meters", "Lifetime totals of a save folder's journal");
+    meters->add_option("--save-dir", journalDir, "Folder of quibo.db")
+        ->required()
+        ->check(CLI::ExistingDirectory);
+    meters->add_flag("--json", json, "Print the meters as JSON");
 
     std::vector<std::string> hands;
     CLI::App* eval = app.add_subcommand("eval", "Classify hands such as \"Jk 3S 3C 9D 9H\"");
@@ -112,7 +131,6 @@ int main(int argc, char** argv) {
 
     quibo::SimulateOptions sim;
     sim.threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    bool json = false;
     CLI::App* simulate =
         app.add_subcommand("simulate", "Play many hands headless and report the return");
     simulate->add_option("--hands", sim.hands, "Hands to play")
@@ -180,6 +198,8 @@ int main(int argc, char** argv) {
     if (*analyze) return RunAnalyze(analysis, json);
     if (*holds) return quibo::RunHolds(dealt, holdsStake, json, std::cout, std::cerr);
     if (soak.Chosen()) return soak.Run();
+    if (*recall) return quibo::RunRecall(journalDir, lastGames, json, std::cout, std::cerr);
+    if (*meters) return quibo::RunMeters(journalDir, json, std::cout, std::cerr);
 
     if (*eval) {
         if (!hands.empty()) return quibo::RunEval(hands, std::cout, std::cerr);
@@ -188,13 +208,14 @@ int main(int argc, char** argv) {
     }
 
     if (scriptPath == "-")
-        return ExitCodeOfReading(quibo::RunReplay(std::cin, std::cout, std::cerr, saveDir),
-                                 std::cin, "standard input", "/dev/stdin");
+        return ExitCodeOfReading(
+            quibo::RunReplay(std::cin, std::cout, std::cerr, saveDir, {}, journal), std::cin,
+            "standard input", "/dev/stdin");
     std::ifstream script(scriptPath);
     if (!script) {
         std::cerr << "cannot open script " << scriptPath << '\n';
         return 2;
     }
-    return ExitCodeOfReading(quibo::RunReplay(script, std::cout, std::cerr, saveDir), script,
-                             "script " + scriptPath, scriptPath);
+    return ExitCodeOfReading(quibo::RunReplay(script, std::cout, std::cerr, saveDir, {}, journal),
+                             script, "script " + scriptPath, scriptPath);
 }

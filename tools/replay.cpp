@@ -16,6 +16,7 @@
 #include "control/key_codes.h"
 #include "control/key_handler.h"
 #include "control/operator_dialog.h"
+#include "journal/journal.h"
 #include "storage/save_folder_lock.h"
 #include "storage/start_up.h"
 #include "tools/dump.h"
@@ -100,8 +101,10 @@ int CharCode(const std::string& word) {
 
 class Replay {
 public:
-    Replay(std::ostream& out, std::filesystem::path saveFolder)
-        : out_(out), platform_(out), saveFolder_(std::move(saveFolder)) {}
+    Replay(std::ostream& out, std::filesystem::path saveFolder, bool journal)
+        : out_(out), platform_(out), saveFolder_(std::move(saveFolder)) {
+        if (journal) journal_.emplace();
+    }
 
     bool Quit() const { return platform_.quit; }
     const Machine* Finished() const { return machine_ ? &*machine_ : nullptr; }
@@ -167,7 +170,9 @@ private:
         machine_.emplace();
         machine_->platform = &platform_;
         machine_->saveFolder = saveFolder_;
+        if (journal_) OpenJournal(*journal_, *machine_);
         RunStartUp(*machine_);
+        if (journal_) BeginJournalRun(*journal_, *machine_);
     }
 
     Machine& Started() {
@@ -178,7 +183,12 @@ private:
     void Key(const Words& w) {
         ExpectArgs(w, 1, 1);
         int code = KeyCode(w[1]);
-        OnKeyDown(Started(), code);
+        Machine& m = Started();
+        if (!journal_) {
+            OnKeyDown(m, code);
+            return;
+        }
+        JournalKey(*journal_, m, code, [&] { OnKeyDown(m, code); });
     }
 
     void Tick(const Words& w) {
@@ -189,7 +199,13 @@ private:
             if (!n) throw BadLine("tick takes a count of ticks");
             count = *n;
         }
-        RunTicks(Started(), platform_, count);
+        Machine& m = Started();
+        if (!journal_) {
+            RunTicks(m, platform_, count);
+            return;
+        }
+        for (std::uint64_t i = 0; i < count && !m.ended; ++i)
+            JournalTick(*journal_, m, [&] { RunTicks(m, platform_, 1); });
     }
 
     void DialogKey(const Words& w) {
@@ -220,6 +236,8 @@ private:
     void Dump(const Words& w) {
         ExpectArgs(w, 0, 0);
         out_ << JsonLine(DumpJson(Started()));
+        // A run killed at any moment still shows every game it dumped.
+        if (journal_) out_.flush();
     }
 
     std::ostream& out_;
@@ -228,14 +246,15 @@ private:
     // Held from the start to the end of the replay, as the game holds it.
     std::optional<SaveFolderLock> folderLock_;
     std::optional<Machine> machine_;
+    std::optional<Journal> journal_;
 };
 
 }  // namespace
 
 int RunReplay(std::istream& script, std::ostream& out, std::ostream& err,
               const std::filesystem::path& saveFolder,
-              const std::function<void(const Machine&)>& atEnd) {
-    Replay replay(out, saveFolder);
+              const std::function<void(const Machine&)>& atEnd, bool journal) {
+    Replay replay(out, saveFolder, journal);
     std::string line;
     for (int number = 1; std::getline(script, line); ++number) {
         Words words = SplitWords(line);

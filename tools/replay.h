@@ -16,8 +16,10 @@ inline constexpr int kReplayCannotGoOn = 3;
 // Runs the script; events and dumps go to out, line-numbered errors to err.
 // Returns the exit code: 0, kReplayBadLine or kReplayCannotGoOn.
 // `atEnd` sees the machine as the script leaves it, when it was started.
+// With `journal` the run is recorded in the save folder's quibo.db as the
+// game records it, and each dump is flushed as soon as it is printed.
 int RunReplay(std::istream& script, std::ostream& out, std::ostream& err,
               const std::filesystem::path& saveFolder,
-              const std::function<void(const Machine&)>& atEnd = {});
+              const std::function<void(const Machine&)>& atEnd = {}, bool journal = false);
 
 }  // namespace quibo

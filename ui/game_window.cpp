@@ -24,13 +24,15 @@ constexpr int kMain = static_cast<int>(Window::Main);
 
 }  // namespace
 
-GameWindow::GameWindow(Machine& machine)
+GameWindow::GameWindow(Machine& machine, Journal journal)
     : machine_(machine),
       paintedRevision_(machine.screen.revision),
       dialog_(machine, [this] { FollowModel(); }),
       help_(this),
       trainer_(this),
-      panel_(this, [this](const PanelButton& button) { PressPanelButton(button); }) {
+      panel_(this, [this](const PanelButton& button) { PressPanelButton(button); }),
+      journal_(std::move(journal)),
+      recall_(this) {
     setWindowTitle("Q u i b o");
     resize(kCanvasPixelsWide, kCabinetPixelsHigh);
     damage_.Collect(machine.screen);
@@ -46,7 +48,7 @@ void GameWindow::Tick() {
     // answer; a tick from that loop would run the engine inside itself.
     if (QtPlatform::MessageOpen()) return;
     sound_.Follow(machine_, [this] {
-        OnTick(machine_);
+        JournalTick(journal_, machine_, [this] { OnTick(machine_); });
         FollowModel();
     });
 }
@@ -77,17 +79,22 @@ void GameWindow::keyPressEvent(QKeyEvent* event) {
 
 void GameWindow::PressKey(int code) {
     sound_.Follow(machine_, [this, code] {
-        OnKeyDown(machine_, code);
+        JournalKey(journal_, machine_, code, [this, code] { OnKeyDown(machine_, code); });
         FollowModel();
     });
 }
 
+bool GameWindow::ClosePage() {
+    QWidget* shown = help_.isVisible()     ? static_cast<QWidget*>(&help_)
+                     : recall_.isVisible() ? &recall_
+                                           : nullptr;
+    if (shown) shown->hide();
+    return shown != nullptr;
+}
+
 void GameWindow::PressPanelButton(const PanelButton& button) {
-    // A click closes the help page and goes no further, as a key does.
-    if (help_.isVisible()) {
-        help_.hide();
-        return;
-    }
+    // A click closes a page over the screen and goes no further, as a key does.
+    if (ClosePage()) return;
     switch (button.action) {
         case PanelAction::Key:
             PressKey(button.key);
@@ -101,15 +108,15 @@ void GameWindow::PressPanelButton(const PanelButton& button) {
         case PanelAction::Trainer:
             trainer_.Toggle(machine_.state);
             break;
+        case PanelAction::Recall:
+            recall_.Open(journal_);
+            break;
     }
 }
 
 void GameWindow::mousePressEvent(QMouseEvent* event) {
     // Beside the page: between the buttons, or on a dark one (its click comes here).
-    if (help_.isVisible()) {
-        help_.hide();
-        return;
-    }
+    if (ClosePage()) return;
     const ScreenFit fit = FitCabinet(size());
     if (int position = CardPositionAt((event->position() - fit.origin) / fit.scale))
         PressKey(kKeyDigit1 + position - 1);
@@ -137,6 +144,7 @@ bool GameWindow::CabinetKey(const QKeyEvent& event) {
         help_.hide();
         return true;
     }
+    if (RecallKey(recall_, event, journal_)) return true;
     if (event.key() == Qt::Key_F1) {
         ShowHelp();
         return true;
@@ -176,6 +184,7 @@ void GameWindow::resizeEvent(QResizeEvent*) {
     help_.setGeometry(canvas.toAlignedRect());
     trainer_.Place(canvas);
     panel_.Place(PanelArea(fit));
+    recall_.setGeometry(canvas.toAlignedRect());
 }
 
 GameWindow::~GameWindow() {
@@ -184,7 +193,7 @@ GameWindow::~GameWindow() {
 
 void GameWindow::closeEvent(QCloseEvent* event) {
     // The close box quits the way Esc does, keeping the credit for the next run.
-    if (!machine_.ended) SaveAndQuit(machine_);
+    if (!machine_.ended) JournalWindowClosed(journal_, machine_, [this] { SaveAndQuit(machine_); });
     event->accept();
 }
 

@@ -8,9 +8,11 @@
 #include <cstdint>
 
 #include "core/machine.h"
+#include "journal/journal.h"
 #include "ui/button_panel.h"
 #include "ui/code_dialog.h"
 #include "ui/help_page.h"
+#include "ui/recall_page.h"
 #include "ui/screen_painter.h"
 #include "ui/sound_player.h"
 #include "ui/trainer_panel.h"
@@ -19,7 +21,8 @@ namespace quibo {
 
 class GameWindow : public QWidget {
 public:
-    explicit GameWindow(Machine& machine);
+    // The journal, when the run keeps one, follows every step the window runs.
+    explicit GameWindow(Machine& machine, Journal journal = {});
     // Remembers the window's place, size and fullscreen for the next run,
     // however the program ends.
     ~GameWindow() override;
@@ -49,8 +52,10 @@ private:
     // Lights the panel's buttons by what their keys would do now.
     void RelightPanel();
     void ShowHelp();
+    // Hides the help or recall page if one is up; true when one was.
+    bool ClosePage();
     void ToggleSound();
-    // The keys the window keeps for itself (F1, F11, M, T); true when it took the key.
+    // The keys the window keeps for itself (F1, F2, F11, M, T); true when it took the key.
     bool CabinetKey(const QKeyEvent& event);
     void ToggleFullscreen();
 
@@ -63,6 +68,8 @@ private:
     SoundPlayer sound_;
     TrainerPanel trainer_;
     ButtonPanel panel_;
+    Journal journal_;
+    RecallPage recall_;
 };
 
 }  // namespace quibo

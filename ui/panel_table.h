@@ -31,7 +31,7 @@ QRectF PanelArea(const ScreenFit& fit);
 // this canvas pixel (at 1x); 0 for anywhere else.
 int CardPositionAt(QPointF canvasPixel);
 
-enum class PanelAction : std::uint8_t { Key, Help, Sound, Trainer };
+enum class PanelAction : std::uint8_t { Key, Help, Sound, Trainer, Recall };
 
 // What the buttons read: as usual, while a double-up can be started (the
 // hold keys offer half, same or double), or while its guess is awaited.
@@ -60,7 +60,7 @@ constexpr QRectF LowerRow(double left, double width) {
 }
 
 inline constexpr QRgb kHoldColour = qRgb(242, 190, 20);
-// One row a button. The lower row has room from x 351 to 421 for one more.
+// One row a button.
 // clang-format off
 inline constexpr PanelButton kPanelButtons[] = {
     {{{{"HOLD", "Hold card 1"}, {"HALF", "Double-up with half the win"}, {}}},
@@ -81,6 +81,8 @@ inline constexpr PanelButton kPanelButtons[] = {
      "M", PanelAction::Sound, 0, LowerRow(195, 70), qRgb(30, 166, 160)},
     {{{{"TRAINER", "Trainer on or off"}, {}, {}}},
      "T", PanelAction::Trainer, 0, LowerRow(273, 70), qRgb(150, 150, 160)},
+    {{{{"RECALL", "Recall the last games"}, {}, {}}},
+     "F2", PanelAction::Recall, 0, LowerRow(351, 70), qRgb(200, 110, 170)},
     {{{{"COLLECT", "Collect the win"}, {}, {}}},
      "Backspace", PanelAction::Key, kKeyBackspace, LowerRow(431, 100), qRgb(240, 132, 28)},
     {{{{"BET", "Bet one credit"}, {}, {"BIG", "Guess Big"}}},

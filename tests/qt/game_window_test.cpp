@@ -65,27 +65,56 @@ TEST(GameWindow, TickWhileAMessageBoxIsOpenIsDropped) {
     EXPECT_EQ(t.m.state.blinkCounter, before + 0.5);
 }
 
+// A shown window, key presses sent to it, and its pages over the screen.
+struct ShownWindow {
+    TestMachine t;
+    GameWindow window{t.m};
+    ShownWindow() { window.show(); }
+    void Press(Qt::Key key, const QString& text = {}) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(&window, &event);
+    }
+    // By its name: the pages have no meta-object of their own, so findChild
+    // would take any child widget, and raising a page reorders the children.
+    QWidget* Page(const QString& name) {
+        for (QWidget* child : window.findChildren<QWidget*>())
+            if (child->accessibleName() == name) return child;
+        return nullptr;
+    }
+};
+
 // F1 shows the help page over the screen; the next key, whatever it is, only
 // closes it. The machine sees neither.
 TEST(GameWindow, TheHelpPageTakesItsKeysForItself) {
-    TestMachine t;
-    GameWindow window(t.m);
-    window.show();
-    auto press = [&](Qt::Key key, const QString& text = {}) {
-        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
-        QCoreApplication::sendEvent(&window, &event);
-    };
-    press(Qt::Key_F1);
-    const auto pages = testing::ChildWidgets<HelpPage>(window);
-    ASSERT_EQ(pages.size(), 1u);
-    HelpPage* help = pages.front();
+    ShownWindow w;
+    w.Press(Qt::Key_F1);
+    QWidget* help = w.Page("Help");
+    ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->isVisible());
-    EXPECT_EQ(t.m.state.keyCount, 0);
-    press(Qt::Key_Space, " ");
+    EXPECT_EQ(w.t.m.state.keyCount, 0);
+    w.Press(Qt::Key_Space, " ");
     EXPECT_FALSE(help->isVisible());
-    EXPECT_EQ(t.m.state.keyCount, 0) << "the closing key does not reach the machine";
-    press(Qt::Key_Space, " ");
-    EXPECT_EQ(t.m.state.stake, 1);
+    EXPECT_EQ(w.t.m.state.keyCount, 0) << "the closing key does not reach the machine";
+    w.Press(Qt::Key_Space, " ");
+    EXPECT_EQ(w.t.m.state.stake, 1);
+}
+
+// F2 shows the recall pages; Left and Right turn them, any other key closes
+// them, and the machine sees none of these keys.
+TEST(GameWindow, TheRecallPagesTakeTheirKeysForThemselves) {
+    ShownWindow w;
+    QWidget* recall = w.Page("Recall");
+    ASSERT_NE(recall, nullptr);
+    w.Press(Qt::Key_F2);
+    EXPECT_TRUE(recall->isVisible());
+    w.Press(Qt::Key_Right);
+    w.Press(Qt::Key_Left);
+    EXPECT_TRUE(recall->isVisible()) << "turning a page keeps the pages up";
+    w.Press(Qt::Key_Return);
+    EXPECT_FALSE(recall->isVisible());
+    EXPECT_EQ(w.t.m.state.keyCount, 0) << "no key of the pages reaches the machine";
+    w.Press(Qt::Key_Space, " ");
+    EXPECT_EQ(w.t.m.state.stake, 1);
 }
 
 // The figures on the page are the analyzer's, as quibo-cli prints them.

@@ -17,6 +17,7 @@
 #include "ui/game_window.h"
 #include "ui/help_page.h"
 #include "ui/player_settings.h"
+#include "ui/recall_page.h"
 
 namespace quibo {
 namespace {
@@ -125,9 +126,9 @@ TEST(ButtonPanel, TheDoubleUpRelabelsTheButtons) {
     EXPECT_EQ(t.s().stake, 80) << "the guess was Big";
 }
 
-// The sound, trainer and help buttons are the window's own keys M, T and F1:
-// the machine sees none of them, nor the click that closes the help page.
-TEST(ButtonPanel, SoundTrainerAndHelpAreTheWindowsOwn) {
+// The sound, trainer, help and recall buttons are the window's own keys M, T,
+// F1 and F2: the machine sees none of them, nor the click that closes a page.
+TEST(ButtonPanel, TheWindowsOwnButtonsNeverReachTheMachine) {
     TestMachine t;
     GameWindow window(t.m);
     window.show();
@@ -148,6 +149,12 @@ TEST(ButtonPanel, SoundTrainerAndHelpAreTheWindowsOwn) {
     EXPECT_TRUE(help->isVisible());
     QTest::mouseClick(buttons["Bet one credit"], Qt::LeftButton);
     EXPECT_FALSE(help->isVisible()) << "a click closes the help page";
+    EXPECT_EQ(t.s().keyCount, presses) << "and goes no further";
+    QTest::mouseClick(buttons["Recall the last games"], Qt::LeftButton);
+    RecallPage* recall = testing::ChildWidgets<RecallPage>(window).front();
+    EXPECT_TRUE(recall->isVisible());
+    QTest::mouseClick(buttons["Bet one credit"], Qt::LeftButton);
+    EXPECT_FALSE(recall->isVisible()) << "a click closes the recall pages";
     EXPECT_EQ(t.s().keyCount, presses) << "and goes no further";
     QTest::mouseClick(buttons["Show help"], Qt::LeftButton);
     ASSERT_FALSE(buttons["Collect the win"]->isEnabled());

@@ -33,10 +33,12 @@ void PutSaveFile(const std::filesystem::path& path, const std::optional<std::str
 
 }  // namespace
 
-Checker::Checker(const std::filesystem::path& folder, std::vector<StateProperty> properties)
+Checker::Checker(const std::filesystem::path& folder, std::vector<StateProperty> properties,
+                 bool journal)
     : saveFolder_(folder / "save"),
       trialFolder_(folder / "trial"),
-      properties_(std::move(properties)) {
+      properties_(std::move(properties)),
+      journaled_(journal) {
     std::filesystem::create_directories(saveFolder_);
     std::filesystem::create_directories(trialFolder_);
     machine_.saveFolder = saveFolder_;
@@ -62,7 +64,10 @@ std::optional<Violation> Checker::Start(const Launch& launch) {
     platform_.rng = SplitMix64{launch.rngState};
     platform_.quit = false;
     platform_.answers = {kAnswerYes};
+    journal_.reset();
+    if (journaled_) OpenJournal(journal_.emplace(), machine_);
     RunStartUp(machine_);
+    if (journal_) BeginJournalRun(*journal_, machine_);
     platform_.answers.clear();
     std::optional<GameState> beforeEsc = std::exchange(beforeEsc_, std::nullopt);
     if (beforeEsc)
@@ -77,12 +82,18 @@ std::optional<Violation> Checker::Run(Action& action) {
     before_ = m.state;
     switch (action.kind) {
         case ActionKind::Key:
-            OnKeyDown(m, action.code);
+            if (journal_)
+                JournalKey(*journal_, m, action.code, [&] { OnKeyDown(m, action.code); });
+            else
+                OnKeyDown(m, action.code);
             return AfterKey(action.code);
         case ActionKind::Tick:
             for (int tick = 1; tick <= action.code && !m.ended; ++tick) {
                 before_ = m.state;
-                RunTicks(m, platform_, 1);
+                if (journal_)
+                    JournalTick(*journal_, m, [&] { RunTicks(m, platform_, 1); });
+                else
+                    RunTicks(m, platform_, 1);
                 if (auto violation = AfterTick()) {
                     action.code = tick;
                     return violation;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/machine.h"
+#include "journal/journal.h"
 #include "tools/scripted_platform.h"
 #include "tools/soak/action.h"
 #include "tools/soak/state_properties.h"
@@ -28,7 +29,9 @@ class Checker {
 public:
     // The save folder is `folder`/save; what the dead-end trials save goes to
     // `folder`/trial.
-    Checker(const std::filesystem::path& folder, std::vector<StateProperty> properties);
+    // With `journal`, each program keeps a journal in the save folder.
+    Checker(const std::filesystem::path& folder, std::vector<StateProperty> properties,
+            bool journal = false);
 
     // What a start now begins from: the save file, the clock and the random source.
     Launch NextLaunch() const;
@@ -57,6 +60,8 @@ private:
     std::ostream events_{nullptr};  // the message boxes are not kept
     ScriptedPlatform platform_{events_};
     Machine machine_;
+    bool journaled_;
+    std::optional<Journal> journal_;
     GameState before_;
     std::optional<GameState> beforeEsc_;
     std::uint64_t hands_ = 0;

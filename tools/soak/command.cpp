@@ -33,6 +33,8 @@ SoakCommand::SoakCommand(CLI::App& app)
         ->check(CLI::Range(1, 256));
     command_->add_option("--out", out_, "Folder for a violation's files (default: a new one)");
     command_->add_flag("--json", json_, "Print the summary as JSON");
+    command_->add_flag("--journal", options_.journal,
+                       "Keep a journal (quibo.db) in each run's save folder, as the game does");
 }
 
 int SoakCommand::Run() const {

@@ -25,8 +25,11 @@ constexpr unsigned kBoldSpaces = 40;
 
 class Soaker {
 public:
-    Soaker(int run, std::uint64_t seed, const std::vector<StateProperty>& properties)
-        : run_(run), choices_{seed}, folder_("quibo-soak-"), checker_(folder_.path, properties) {
+    Soaker(int run, std::uint64_t seed, const std::vector<StateProperty>& properties, bool journal)
+        : run_(run),
+          choices_{seed},
+          folder_("quibo-soak-"),
+          checker_(folder_.path, properties, journal) {
         Launch first;
         first.rngState = choices_.Next();
         totals_.games = 1;
@@ -161,9 +164,9 @@ void Totals::Add(const Totals& other) {
 }
 
 RunResult SoakRun(int run, std::uint64_t seed, std::uint64_t steps,
-                  const std::vector<StateProperty>& properties,
+                  const std::vector<StateProperty>& properties, bool journal,
                   std::atomic<std::uint64_t>& stepsDone, const std::function<bool()>& stopped) {
-    Soaker soaker(run, seed, properties);
+    Soaker soaker(run, seed, properties, journal);
     std::uint64_t reported = 0;
     for (std::uint64_t step = 1; step <= steps && !soaker.Failed(); ++step) {
         soaker.Step();

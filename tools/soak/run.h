@@ -31,7 +31,7 @@ struct RunResult {
 // Stops at the first violation, or early when `stopped()` says so; adds its
 // steps to `stepsDone` as it goes.
 RunResult SoakRun(int run, std::uint64_t seed, std::uint64_t steps,
-                  const std::vector<StateProperty>& properties,
+                  const std::vector<StateProperty>& properties, bool journal,
                   std::atomic<std::uint64_t>& stepsDone, const std::function<bool()>& stopped);
 
 }  // namespace quibo::soak

@@ -20,7 +20,7 @@ SoakResult Soak(const SoakOptions& options, const std::function<void(std::uint64
                 options.steps / runs + (static_cast<std::uint64_t>(run) < options.steps % runs);
             // Run i's seed: the (i+1)-th output of SplitMix64 seeded with the seed.
             std::uint64_t seed = SplitMix64{options.seed + 0x9E3779B97F4A7C15ULL * run}.Next();
-            results[run] = SoakRun(run, seed, steps, options.properties, stepsDone,
+            results[run] = SoakRun(run, seed, steps, options.properties, options.journal, stepsDone,
                                    [&] { return lowestFailedRun.load() < run; });
             if (!results[run].failure) return;
             int lowest = lowestFailedRun.load();

@@ -16,6 +16,9 @@ struct SoakOptions {
     std::uint64_t steps = 1000000;
     std::uint64_t seed = 1;
     int threads = 1;
+    // Each run keeps a journal in its save folder, as the game does; the
+    // journal never changes the machine, so a failure is shrunk without it.
+    bool journal = false;
     std::vector<StateProperty> properties = MachineProperties();
 };
 

@@ -1,0 +1,37 @@
+// Opening quibo.db in the save folder, whatever lies there. A file that is
+// not a database, is damaged or is someone else's is moved aside under a new
+// name (never deleted) and a new journal is started; one from a newer
+// version, one locked by another program, or a folder that cannot be written
+// leaves the run without a journal. The game plays on in every case: the
+// notice says once, in plain words, what happened.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "journal/sqlite_db.h"
+
+namespace quibo {
+
+inline constexpr const char* kJournalFileName = "quibo.db";
+
+// How long a write waits for a lock held by another program before the
+// journal gives up for the run.
+inline constexpr int kJournalBusyMilliseconds = 200;
+
+struct JournalOpening {
+    Database db;         // closed when the run keeps no journal
+    std::string notice;  // for the player; empty when all went well
+};
+
+std::filesystem::path JournalPath(const std::filesystem::path& saveFolder);
+
+// The notice for a journal that cannot be kept this run, and why.
+std::string JournalUnavailable(const std::string& why);
+// Why, for a failure of SQLite.
+std::string JournalFailure(const SqlError& error);
+
+// An empty folder keeps no journal and says nothing.
+JournalOpening OpenJournalFile(const std::filesystem::path& saveFolder);
+
+}  // namespace quibo

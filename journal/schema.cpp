@@ -1,0 +1,107 @@
+#include "journal/schema.h"
+
+#include <array>
+#include <string_view>
+
+namespace quibo {
+
+namespace {
+
+// Step k takes version k to k + 1 and ends by setting that version; the
+// numbers are written out because PRAGMA takes no bound value.
+constexpr std::array<std::string_view, 1> kMigrations = {
+    R"sql(
+PRAGMA application_id = 1366649186;
+CREATE TABLE runs (
+    id INTEGER PRIMARY KEY,
+    started INTEGER NOT NULL,
+    ended INTEGER,
+    ending TEXT NOT NULL DEFAULT 'running'  -- running, esc, window, game, not ended
+);
+-- One row a run: the state a restart restores if the run never ends.
+CREATE TABLE checkpoints (
+    run_id INTEGER PRIMARY KEY REFERENCES runs(id),
+    time INTEGER NOT NULL,
+    credit INTEGER NOT NULL,
+    w_pool INTEGER NOT NULL,
+    history TEXT NOT NULL
+);
+CREATE TABLE games (
+    id INTEGER PRIMARY KEY,
+    run_id INTEGER NOT NULL,
+    time INTEGER NOT NULL,
+    stake INTEGER NOT NULL,
+    credit_before INTEGER NOT NULL,
+    dealt TEXT NOT NULL,
+    suggested TEXT NOT NULL,
+    held TEXT NOT NULL,
+    final TEXT NOT NULL,
+    hand_class INTEGER NOT NULL,
+    win INTEGER NOT NULL,
+    bonus INTEGER NOT NULL,
+    n_pool_award INTEGER NOT NULL,
+    w_pool_award INTEGER NOT NULL,
+    collected INTEGER NOT NULL,
+    credit_after INTEGER NOT NULL,
+    w_pool_after INTEGER NOT NULL,
+    history_after TEXT NOT NULL,
+    complete INTEGER NOT NULL
+);
+CREATE TABLE double_ups (
+    game_id INTEGER NOT NULL REFERENCES games(id) ON DELETE CASCADE,
+    seq INTEGER NOT NULL,
+    key INTEGER NOT NULL,
+    guess TEXT NOT NULL,
+    card INTEGER NOT NULL,
+    outcome TEXT NOT NULL,
+    risk INTEGER NOT NULL,
+    stake_after INTEGER NOT NULL,
+    PRIMARY KEY (game_id, seq)
+);
+CREATE TABLE top_ups (
+    id INTEGER PRIMARY KEY,
+    run_id INTEGER NOT NULL,
+    time INTEGER NOT NULL,
+    amount INTEGER NOT NULL
+);
+-- The totals of games folded out of the games table to keep the file bounded.
+CREATE TABLE folded (
+    id INTEGER PRIMARY KEY CHECK (id = 1),
+    games INTEGER NOT NULL,
+    staked INTEGER NOT NULL,
+    won INTEGER NOT NULL,
+    collected INTEGER NOT NULL,
+    bonuses INTEGER NOT NULL,
+    n_pool_paid INTEGER NOT NULL,
+    w_pool_paid INTEGER NOT NULL,
+    double_ups_won INTEGER NOT NULL,
+    double_up_won_amount INTEGER NOT NULL,
+    double_ups_lost INTEGER NOT NULL,
+    double_up_lost_amount INTEGER NOT NULL
+);
+INSERT INTO folded VALUES (1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+PRAGMA user_version = 1;
+)sql",
+};
+
+std::int64_t CurrentVersion(Database& db) {
+    Statement version(db, "PRAGMA user_version");
+    version.Step();
+    return version.Integer(0);
+}
+
+}  // namespace
+
+std::int64_t LatestJournalVersion() {
+    return static_cast<std::int64_t>(kMigrations.size());
+}
+
+void MigrateJournal(Database& db) {
+    for (std::int64_t version = CurrentVersion(db); version < LatestJournalVersion(); ++version) {
+        Transaction step(db);
+        db.Execute(kMigrations[static_cast<std::size_t>(version)]);
+        step.Commit();
+    }
+}
+
+}  // namespace quibo

@@ -1,0 +1,19 @@
+// The journal's tables and their migrations: each step takes the file from
+// one schema version (PRAGMA user_version) to the next, so an older journal
+// is brought up to date and a newer one is recognised and left alone.
+#pragma once
+
+#include <cstdint>
+
+#include "journal/sqlite_db.h"
+
+namespace quibo {
+
+// Marks the file as Quibo's journal (PRAGMA application_id).
+inline constexpr std::int64_t kJournalApplicationId = 0x51756962;  // "Quib"
+std::int64_t LatestJournalVersion();
+
+// Runs the steps the file lacks, each in its own transaction.
+void MigrateJournal(Database& db);
+
+}  // namespace quibo

@@ -1,0 +1,169 @@
+#include "tools/journal_commands.h"
+
+#include <iomanip>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+#include "core/hand_class.h"
+#include "journal/journal_file.h"
+#include "journal/meters.h"
+#include "journal/recall.h"
+#include "journal/time_text.h"
+#include "tools/dump.h"
+#include "tools/eval.h"
+
+namespace quibo {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr int kCannotRead = 3;
+
+// Read only: looking at the history never creates or changes it.
+std::optional<Database> OpenForReading(const std::filesystem::path& folder, std::ostream& err) {
+    const std::filesystem::path file = JournalPath(folder);
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) {
+        err << "no game history in " << folder.string() << " (" << kJournalFileName
+            << " is missing)\n";
+        return std::nullopt;
+    }
+    try {
+        Database db(file, true);
+        db.Check(sqlite3_busy_timeout(db.Handle(), kJournalBusyMilliseconds));
+        ReadMeters(db);  // proves the tables are there before any output
+        return db;
+    } catch (const SqlError& e) {
+        err << "cannot read the game history " << file.string() << ": " << e.what() << '\n';
+        return std::nullopt;
+    }
+}
+
+std::string CardsLine(const FiveCards& cards) {
+    std::string line;
+    for (Whole card : cards)
+        line += (line.empty() ? "" : " ") + CardText(card);
+    return line;
+}
+
+std::string MarksLine(const FiveMarks& marks) {
+    std::string line;
+    for (bool mark : marks)
+        line += mark ? 'H' : '-';
+    return line;
+}
+
+Json CardsJson(const FiveCards& cards) {
+    Json list = Json::array();
+    for (Whole card : cards)
+        list.push_back(CardText(card));
+    return list;
+}
+
+Json MarksJson(const FiveMarks& marks) {
+    Json list = Json::array();
+    for (bool mark : marks)
+        list.push_back(mark);
+    return list;
+}
+
+Json GameJson(const GameRecord& g) {
+    Json doubleUps = Json::array();
+    for (const DoubleUpRecord& d : g.doubleUps)
+        doubleUps.push_back({{"key", d.key},
+                             {"guess", d.guess},
+                             {"card", CardText(d.card)},
+                             {"outcome", d.outcome},
+                             {"risk", d.risk},
+                             {"stakeAfter", d.stakeAfter}});
+    return {{"game", g.id},
+            {"time", TimeText(g.time)},
+            {"stake", g.stake},
+            {"creditBefore", g.creditBefore},
+            {"dealt", CardsJson(g.dealt)},
+            {"suggested", MarksJson(g.suggested)},
+            {"held", MarksJson(g.held)},
+            {"final", CardsJson(g.final)},
+            {"handClass", g.handClass},
+            {"row", ClassName(g.handClass)},
+            {"win", g.win},
+            {"bonus", g.bonus},
+            {"doubleUps", doubleUps},
+            {"nPoolAward", g.nPoolAward},
+            {"wPoolAward", g.wPoolAward},
+            {"collected", g.collected},
+            {"creditAfter", g.creditAfter},
+            {"complete", g.complete}};
+}
+
+void PrintGame(const GameRecord& g, std::ostream& out) {
+    out << "game " << g.id << "  " << TimeText(g.time) << "  stake " << g.stake
+        << (g.complete ? "" : "  (cut short by a quit)") << '\n';
+    out << "  dealt      " << CardsLine(g.dealt) << '\n';
+    out << "  suggested  " << MarksLine(g.suggested) << '\n';
+    out << "  held       " << MarksLine(g.held) << '\n';
+    out << "  final      " << CardsLine(g.final) << '\n';
+    out << "  row        " << ClassName(g.handClass) << "  win " << g.win << "  bonus " << g.bonus
+        << '\n';
+    for (const DoubleUpRecord& d : g.doubleUps)
+        out << "  double-up  key " << d.key << ' ' << d.guess << ": " << CardText(d.card) << ' '
+            << d.outcome << ", stake " << d.stakeAfter << '\n';
+    if (g.nPoolAward > 0 || g.wPoolAward > 0)
+        out << "  pools      N " << g.nPoolAward << "  W " << g.wPoolAward << '\n';
+    out << "  collected  " << g.collected << "  credit " << g.creditBefore << " -> "
+        << g.creditAfter << '\n';
+}
+
+}  // namespace
+
+int RunRecall(const std::filesystem::path& saveFolder, std::int64_t last, bool json,
+              std::ostream& out, std::ostream& err) {
+    std::optional<Database> db = OpenForReading(saveFolder, err);
+    if (!db) return kCannotRead;
+    std::vector<GameRecord> games = ReadRecentGames(*db, last);
+    if (json) {
+        Json list = Json::array();
+        for (const GameRecord& g : games)
+            list.push_back(GameJson(g));
+        out << JsonLine(list);
+        return 0;
+    }
+    if (games.empty()) out << "no games yet\n";
+    for (const GameRecord& g : games)
+        PrintGame(g, out);
+    return 0;
+}
+
+int RunMeters(const std::filesystem::path& saveFolder, bool json, std::ostream& out,
+              std::ostream& err) {
+    std::optional<Database> db = OpenForReading(saveFolder, err);
+    if (!db) return kCannotRead;
+    const Meters m = ReadMeters(*db);
+    const Json meters = {{"games", m.games},
+                         {"staked", m.staked},
+                         {"won", m.won},
+                         {"collected", m.collected},
+                         {"doubleUpsWon", m.doubleUpsWon},
+                         {"doubleUpWonAmount", m.doubleUpWonAmount},
+                         {"doubleUpsLost", m.doubleUpsLost},
+                         {"doubleUpLostAmount", m.doubleUpLostAmount},
+                         {"bonuses", m.bonuses},
+                         {"nPoolPaid", m.nPoolPaid},
+                         {"wPoolPaid", m.wPoolPaid},
+                         {"operatorCredit", m.operatorCredit},
+                         {"runs", m.runs},
+                         {"secondsPlayed", m.timePlayed / 1000},
+                         {"returnSoFar", ReturnSoFar(m)},
+                         {"gamesFolded", m.gamesFolded}};
+    if (json) {
+        out << JsonLine(meters);
+        return 0;
+    }
+    for (const auto& [name, value] : meters.items())
+        out << std::left << std::setw(20) << name << ' ' << value.dump() << '\n';
+    return 0;
+}
+
+}  // namespace quibo

@@ -1,0 +1,17 @@
+// quibo-cli recall and meters: the save folder's journal read back, as text
+// for people or as JSON.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <ostream>
+
+namespace quibo {
+
+// Exit codes: 0, or 3 when the folder holds no journal that can be read.
+int RunRecall(const std::filesystem::path& saveFolder, std::int64_t last, bool json,
+              std::ostream& out, std::ostream& err);
+int RunMeters(const std::filesystem::path& saveFolder, bool json, std::ostream& out,
+              std::ostream& err);
+
+}  // namespace quibo

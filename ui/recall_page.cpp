@@ -1,0 +1,182 @@
+#include "ui/recall_page.h"
+
+#include <QPainter>
+#include <algorithm>
+
+#include "core/cards.h"
+#include "core/hand_class.h"
+#include "journal/meters.h"
+#include "journal/recall.h"
+#include "journal/time_text.h"
+#include "ui/art/pictures.h"
+#include "ui/screen_painter.h"
+
+namespace quibo {
+namespace {
+
+// Layout at 1x on the 790 x 600 canvas.
+constexpr int kLeft = 30;
+constexpr QSizeF kCard(80, 112);
+constexpr double kCardGap = 92;
+constexpr QSizeF kSmallCard(40, 56);
+const QColor kText(255, 255, 255);
+const QColor kTitle(255, 255, 0);
+const QColor kHint(0, 220, 220);
+
+art::Picture PictureOf(Whole card) {
+    return card == kJoker ? art::Picture(art::PictureKind::Joker) : art::Picture::Card(card);
+}
+
+void Write(QPainter& painter, double x, double y, const QString& text, const QColor& colour) {
+    painter.setPen(colour);
+    painter.drawText(QPointF(x, y), text);
+}
+
+// Five cards in a row; under each, HELD for the player's hold and "hint" for
+// the machine's suggestion.
+void PaintHand(QPainter& painter, double top, const QString& label, const FiveCards& cards,
+               const FiveMarks* held, const FiveMarks* suggested) {
+    Write(painter, kLeft, top - 6, label, kTitle);
+    for (int p = 0; p < 5; ++p) {
+        const double x = kLeft + p * kCardGap;
+        art::DrawPicture(painter, QRectF(QPointF(x, top), kCard), PictureOf(cards[p]));
+        if (held && (*held)[p]) Write(painter, x + 18, top + kCard.height() + 16, "HELD", kTitle);
+        if (suggested && (*suggested)[p])
+            Write(painter, x + 22, top + kCard.height() + 32, "hint", kHint);
+    }
+}
+
+QString Amount(quibo::Money amount) {
+    return QString::number(amount);
+}
+
+}  // namespace
+
+RecallPage::RecallPage(QWidget* parent) : QWidget(parent) {
+    setAccessibleName("Recall");
+    hide();
+}
+
+void RecallPage::Open(Journal& journal) {
+    games_.clear();
+    meters_ = {};
+    available_ = journal.db.IsOpen();
+    if (available_) {
+        try {
+            games_ = ReadRecentGames(journal.db);
+            meters_ = ReadMeters(journal.db);
+        } catch (const SqlError&) {
+            available_ = false;
+        }
+    }
+    page_ = 0;
+    show();
+    raise();
+    update();
+}
+
+void RecallPage::Turn(int step) {
+    page_ = std::clamp(page_ + step, 0, static_cast<int>(games_.size()));
+    update();
+}
+
+void RecallPage::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(0, 30, 0));
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.scale(width() / double{kCanvasPixelsWide}, height() / double{kCanvasPixelsHigh});
+    QFont font("DejaVu Sans");
+    font.setPixelSize(14);
+    painter.setFont(font);
+    Write(painter, kLeft, kCanvasPixelsHigh - 16,
+          "Left / Right: older and newer games, the meters last.  Any other key closes.", kHint);
+    if (!available_) {
+        Write(painter, kLeft, 40, "The game history is not available in this session.", kTitle);
+        return;
+    }
+    if (page_ < static_cast<int>(games_.size()))
+        PaintGame(painter, games_[static_cast<std::size_t>(page_)]);
+    else
+        PaintMeters(painter);
+}
+
+void RecallPage::PaintGame(QPainter& painter, const GameRecord& g) {
+    Write(painter, kLeft, 30,
+          QString("Game %1 of the last %2, newest first  -  %3")
+              .arg(page_ + 1)
+              .arg(games_.size())
+              .arg(QString::fromStdString(TimeText(g.time))),
+          kTitle);
+    Write(painter, kLeft, 54,
+          QString("Stake %1    Credit before %2    after %3%4")
+              .arg(Amount(g.stake), Amount(g.creditBefore), Amount(g.creditAfter),
+                   g.complete ? "" : "    (cut short by a quit)"),
+          kText);
+    PaintHand(painter, 90, "Dealt", g.dealt, &g.held, &g.suggested);
+    PaintHand(painter, 290, "Final", g.final, nullptr, nullptr);
+    const double right = kLeft + 5 * kCardGap + 20;
+    Write(painter, right, 100, QString("Row: %1").arg(ClassName(g.handClass)), kTitle);
+    Write(painter, right, 124, QString("Win %1").arg(Amount(g.win)), kText);
+    if (g.bonus > 0)
+        Write(painter, right, 148, QString("888 bonus %1").arg(Amount(g.bonus)), kText);
+    if (g.nPoolAward > 0 || g.wPoolAward > 0)
+        Write(painter, right, 172,
+              QString("Pools: N %1  W %2").arg(Amount(g.nPoolAward), Amount(g.wPoolAward)), kText);
+    Write(painter, kLeft, 470, g.doubleUps.empty() ? "No double-up" : "Double-ups", kTitle);
+    for (std::size_t i = 0; i < g.doubleUps.size() && i < 14; ++i) {
+        const DoubleUpRecord& d = g.doubleUps[i];
+        const double x = kLeft + static_cast<double>(i) * 52;
+        art::DrawPicture(painter, QRectF(QPointF(x, 480), kSmallCard), PictureOf(d.card));
+        Write(painter, x, 552, QString("%1 %2").arg(d.key).arg(d.guess == "big" ? "B" : "S"),
+              kText);
+        Write(painter, x, 568, QString::fromStdString(d.outcome),
+              d.outcome == "won" ? kTitle : kHint);
+    }
+}
+
+void RecallPage::PaintMeters(QPainter& painter) {
+    Write(painter, kLeft, 30, "Meters, since the history began", kTitle);
+    const std::pair<const char*, QString> rows[] = {
+        {"Games played", Amount(meters_.games)},
+        {"Staked", Amount(meters_.staked)},
+        {"Won by hands", Amount(meters_.won)},
+        {"Returned to the credit", Amount(meters_.collected)},
+        {"Double-ups won",
+         QString("%1 (%2)").arg(meters_.doubleUpsWon).arg(meters_.doubleUpWonAmount)},
+        {"Double-ups lost",
+         QString("%1 (%2)").arg(meters_.doubleUpsLost).arg(meters_.doubleUpLostAmount)},
+        {"888 bonuses paid", Amount(meters_.bonuses)},
+        {"N pool paid", Amount(meters_.nPoolPaid)},
+        {"W pool paid", Amount(meters_.wPoolPaid)},
+        {"Operator credit added", Amount(meters_.operatorCredit)},
+        {"Sessions", Amount(meters_.runs)},
+        {"Time played", QString("%1 min").arg(meters_.timePlayed / 60000)},
+        {"Return so far", QString::number(ReturnSoFar(meters_) * 100, 'f', 2) + " %"},
+    };
+    double y = 70;
+    for (const auto& [name, value] : rows) {
+        Write(painter, kLeft, y, name, kText);
+        Write(painter, kLeft + 300, y, value, kTitle);
+        y += 28;
+    }
+}
+
+void RecallPage::mousePressEvent(QMouseEvent*) {
+    hide();
+}
+
+bool RecallKey(RecallPage& page, const QKeyEvent& event, Journal& journal) {
+    if (!page.isVisible()) {
+        if (event.key() != Qt::Key_F2) return false;
+        page.Open(journal);
+        return true;
+    }
+    if (event.key() == Qt::Key_Left || event.key() == Qt::Key_Right)
+        page.Turn(event.key() == Qt::Key_Left ? -1 : 1);
+    else
+        page.hide();
+    return true;
+}
+
+}  // namespace quibo

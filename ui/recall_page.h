@@ -1,0 +1,44 @@
+// The recall pages over the game screen (F2): the last ten games, newest
+// first, one a page, each with its dealt and final hand as small cards, the
+// holds marked, the row won, the double-ups and the credit before and after;
+// the meters on the last page. Left and Right turn the pages; the window
+// closes it on any other key. The machine runs on underneath.
+#pragma once
+
+#include <QKeyEvent>
+#include <QWidget>
+#include <vector>
+
+#include "journal/journal.h"
+#include "journal/records.h"
+
+namespace quibo {
+
+class RecallPage : public QWidget {
+public:
+    explicit RecallPage(QWidget* parent);
+
+    // Reads the journal afresh and shows the newest game.
+    void Open(Journal& journal);
+    // -1 towards newer games, +1 towards older ones and the meters.
+    void Turn(int step);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void PaintGame(QPainter& painter, const GameRecord& game);
+    void PaintMeters(QPainter& painter);
+
+    std::vector<GameRecord> games_;
+    Meters meters_;
+    bool available_ = false;
+    int page_ = 0;  // games_.size() is the meters page
+};
+
+// F2 opens the pages; while they are up, Left and Right turn them and any
+// other key closes them. True when the key was taken, never to reach the machine.
+bool RecallKey(RecallPage& page, const QKeyEvent& event, Journal& journal);
+
+}  // namespace quibo
