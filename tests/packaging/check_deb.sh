@@ -35,7 +35,7 @@ appstreamcli validate --no-net "$usr/share/metainfo/io.github.quibo.Quibo.metain
 # What lintian would miss only at release time: the dependencies worked out
 # from the binaries, the fonts named by hand, and the files Debian requires.
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 libgmp fonts-khmeros fonts-liberation fonts-dejavu-core; do
+for needed in libqt6widgets6 libgmp libsqlite3 fonts-khmeros fonts-liberation fonts-dejavu-core; do
     [[ $depends == *"$needed"* ]] || fail "Depends lacks $needed: $depends"
 done
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "section is not games"
