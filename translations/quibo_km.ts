@@ -2,6 +2,141 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="km_KH">
 <context>
+    <name>ButtonPanel</name>
+    <message>
+        <source>MUTED</source>
+        <translation>ស្ងាត់</translation>
+    </message>
+    <message>
+        <source>HOLD</source>
+        <translation>ទុក</translation>
+    </message>
+    <message>
+        <source>Hold card 1</source>
+        <translation>ទុកបៀទី 1</translation>
+    </message>
+    <message>
+        <source>HALF</source>
+        <translation>ពាក់កណ្ដាល</translation>
+    </message>
+    <message>
+        <source>Double-up with half the win</source>
+        <translation>ភ្នាល់ទ្វេនឹងពាក់កណ្ដាលប្រាក់ឈ្នះ</translation>
+    </message>
+    <message>
+        <source>Hold card 2</source>
+        <translation>ទុកបៀទី 2</translation>
+    </message>
+    <message>
+        <source>Hold card 3</source>
+        <translation>ទុកបៀទី 3</translation>
+    </message>
+    <message>
+        <source>SAME</source>
+        <translation>ដដែល</translation>
+    </message>
+    <message>
+        <source>Double-up with the whole win</source>
+        <translation>ភ្នាល់ទ្វេនឹងប្រាក់ឈ្នះទាំងអស់</translation>
+    </message>
+    <message>
+        <source>Hold card 4</source>
+        <translation>ទុកបៀទី 4</translation>
+    </message>
+    <message>
+        <source>Hold card 5</source>
+        <translation>ទុកបៀទី 5</translation>
+    </message>
+    <message>
+        <source>DOUBLE</source>
+        <translation>ទ្វេ</translation>
+    </message>
+    <message>
+        <source>Double-up with twice the win</source>
+        <translation>ភ្នាល់ទ្វេនឹងប្រាក់ឈ្នះទ្វេដង</translation>
+    </message>
+    <message>
+        <source>QUIT</source>
+        <translation>ចេញ</translation>
+    </message>
+    <message>
+        <source>Save and quit</source>
+        <translation>រក្សាទុក ហើយចាកចេញ</translation>
+    </message>
+    <message>
+        <source>HELP</source>
+        <translation>ជំនួយ</translation>
+    </message>
+    <message>
+        <source>Show help</source>
+        <translation>បង្ហាញជំនួយ</translation>
+    </message>
+    <message>
+        <source>SOUND</source>
+        <translation>សំឡេង</translation>
+    </message>
+    <message>
+        <source>Sound on or off</source>
+        <translation>បើក ឬបិទសំឡេង</translation>
+    </message>
+    <message>
+        <source>TRAINER</source>
+        <translation>ហ្វឹកហាត់</translation>
+    </message>
+    <message>
+        <source>Trainer on or off</source>
+        <translation>បើក ឬបិទការហ្វឹកហាត់</translation>
+    </message>
+    <message>
+        <source>RECALL</source>
+        <translation>ប្រវត្តិ</translation>
+    </message>
+    <message>
+        <source>Recall the last games</source>
+        <translation>មើលល្បែងចុងក្រោយឡើងវិញ</translation>
+    </message>
+    <message>
+        <source>COLLECT</source>
+        <translation>យកប្រាក់</translation>
+    </message>
+    <message>
+        <source>Collect the win</source>
+        <translation>យកប្រាក់ឈ្នះចូលក្រេឌីត</translation>
+    </message>
+    <message>
+        <source>BET</source>
+        <translation>ភ្នាល់</translation>
+    </message>
+    <message>
+        <source>Bet one credit</source>
+        <translation>ភ្នាល់មួយក្រេឌីត</translation>
+    </message>
+    <message>
+        <source>BIG</source>
+        <translation>ធំ</translation>
+    </message>
+    <message>
+        <source>Guess Big</source>
+        <translation>ទាយធំ</translation>
+    </message>
+    <message>
+        <source>DEAL / DRAW</source>
+        <translation>ចែក / ដូរ</translation>
+    </message>
+    <message>
+        <source>Deal or draw</source>
+        <translation>ចែកបៀ ឬដូរបៀ</translation>
+    </message>
+    <message>
+        <source>SMALL</source>
+        <translation>តូច</translation>
+    </message>
+    <message>
+        <source>Guess Small</source>
+        <translation>ទាយតូច</translation>
+    </message>
+</context>
+<context>
     <name>HelpPage</name>
     <message>
         <source>a pair of sevens or better (aces count high), or one joker</source>
@@ -52,10 +187,6 @@
         <translation>&lt;h2&gt;របៀបលេង&lt;/h2&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;Space&lt;/b&gt; adds a credit to the stake (up to 150; at 150 or with the last credit it deals). &lt;b&gt;Enter&lt;/b&gt; deals, then draws; after a hand it stakes the last stake again. &lt;b&gt;1&lt;/b&gt; to &lt;b&gt;5&lt;/b&gt; keep or release a card: the machine suggests what to keep. &lt;b&gt;Backspace&lt;/b&gt; takes a win into the credit; press it again to count faster. &lt;b&gt;Esc&lt;/b&gt; saves the credit and quits. &lt;b&gt;F1&lt;/b&gt; shows this page; any key or click closes it. &lt;b&gt;F11&lt;/b&gt; switches fullscreen, &lt;b&gt;M&lt;/b&gt; the sound. &lt;b&gt;F10&lt;/b&gt; is the operator&apos;s credit dialog.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Space&lt;/b&gt; បន្ថែមមួយក្រេឌីតទៅភ្នាល់ (រហូតដល់ 150; ពេលដល់ 150 ឬពេលដាក់ក្រេឌីតចុងក្រោយ វាចែកបៀ)។ &lt;b&gt;Enter&lt;/b&gt; ចែកបៀ រួចដូរបៀ; ក្រោយមួយដៃ វាភ្នាល់ចំនួនមុនម្ដងទៀត។ &lt;b&gt;1&lt;/b&gt; ដល់ &lt;b&gt;5&lt;/b&gt; ទុក ឬលែងបៀមួយសន្លឹក៖ ម៉ាស៊ីនណែនាំបៀដែលគួរទុក។ &lt;b&gt;Backspace&lt;/b&gt; យកប្រាក់ឈ្នះចូលក្រេឌីត; ចុចម្ដងទៀតដើម្បីរាប់លឿនជាងមុន។ &lt;b&gt;Esc&lt;/b&gt; រក្សាទុកក្រេឌីត ហើយចាកចេញ។ &lt;b&gt;F1&lt;/b&gt; បង្ហាញទំព័រនេះ; គ្រាប់ចុចណាមួយ ឬការចុចកណ្ដុរ បិទវាវិញ។ &lt;b&gt;F11&lt;/b&gt; បិទបើកពេញអេក្រង់ &lt;b&gt;M&lt;/b&gt; បិទបើកសំឡេង។ &lt;b&gt;F10&lt;/b&gt; ជាប្រអប់បញ្ចូលក្រេឌីតរបស់ប្រតិបត្តិករ។&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;&lt;b&gt;The joker.&lt;/b&gt; Every position dealt or drawn turns into a joker 1 time in 39. A joker stands for any card.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;ចូកឃ័រ។&lt;/b&gt; បៀនីមួយៗដែលចែក ឬដូរ អាចក្លាយជាចូកឃ័រ 1 ដងក្នុង 39។ ចូកឃ័រជំនួសបៀណាក៏បាន។&lt;/p&gt;</translation>
     </message>
@@ -74,6 +205,10 @@
     <message>
         <source>&lt;p&gt;&lt;b&gt;Return.&lt;/b&gt; Per credit staked, the pay table returns %1 with the machine&apos;s suggested holds and %2 with the best holds of every hand.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;ផលសងវិញ។&lt;/b&gt; ក្នុងមួយក្រេឌីតដែលភ្នាល់ តារាងប្រាក់ឈ្នះសងវិញ %1 បើទុកបៀតាមការណែនាំរបស់ម៉ាស៊ីន និង %2 បើទុកបៀល្អបំផុតគ្រប់ដៃ។&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Space&lt;/b&gt; adds a credit to the stake (up to 150; at 150 or with the last credit it deals). &lt;b&gt;Enter&lt;/b&gt; deals, then draws; after a hand it stakes the last stake again. &lt;b&gt;1&lt;/b&gt; to &lt;b&gt;5&lt;/b&gt; keep or release a card: the machine suggests what to keep. &lt;b&gt;Backspace&lt;/b&gt; takes a win into the credit; press it again to count faster. &lt;b&gt;Esc&lt;/b&gt; saves the credit and quits. &lt;b&gt;F1&lt;/b&gt; shows this page; any key or click closes it. &lt;b&gt;F11&lt;/b&gt; switches fullscreen, &lt;b&gt;M&lt;/b&gt; the sound, &lt;b&gt;T&lt;/b&gt; the trainer (the best hold of each hand dealt, and what your own holds cost). &lt;b&gt;F10&lt;/b&gt; is the operator&apos;s credit dialog. The buttons under the screen are the same keys (BET is Space, DEAL / DRAW Enter, COLLECT Backspace), lit while they can act; a click on a card keeps or releases it.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Space&lt;/b&gt; បន្ថែមមួយក្រេឌីតទៅភ្នាល់ (រហូតដល់ 150; ពេលដល់ 150 ឬពេលដាក់ក្រេឌីតចុងក្រោយ វាចែកបៀ)។ &lt;b&gt;Enter&lt;/b&gt; ចែកបៀ រួចដូរបៀ; ក្រោយមួយដៃ វាភ្នាល់ចំនួនមុនម្ដងទៀត។ &lt;b&gt;1&lt;/b&gt; ដល់ &lt;b&gt;5&lt;/b&gt; ទុក ឬលែងបៀមួយសន្លឹក៖ ម៉ាស៊ីនណែនាំបៀដែលគួរទុក។ &lt;b&gt;Backspace&lt;/b&gt; យកប្រាក់ឈ្នះចូលក្រេឌីត; ចុចម្ដងទៀតដើម្បីរាប់លឿនជាងមុន។ &lt;b&gt;Esc&lt;/b&gt; រក្សាទុកក្រេឌីត ហើយចាកចេញ។ &lt;b&gt;F1&lt;/b&gt; បង្ហាញទំព័រនេះ; គ្រាប់ចុចណាមួយ ឬការចុចកណ្ដុរ បិទវាវិញ។ &lt;b&gt;F11&lt;/b&gt; បិទបើកពេញអេក្រង់ &lt;b&gt;M&lt;/b&gt; បិទបើកសំឡេង &lt;b&gt;T&lt;/b&gt; បិទបើកការហ្វឹកហាត់ (ការទុកបៀល្អបំផុតនៃដៃនីមួយៗដែលបានចែក និងការខាតដែលការទុកបៀរបស់អ្នកបង្កឡើង)។ &lt;b&gt;F10&lt;/b&gt; ជាប្រអប់បញ្ចូលក្រេឌីតរបស់ប្រតិបត្តិករ។ ប៊ូតុងនៅក្រោមអេក្រង់ គឺជាគ្រាប់ចុចទាំងនោះដដែល (ភ្នាល់ គឺ Space, ចែក / ដូរ គឺ Enter, យកប្រាក់ គឺ Backspace) ហើយភ្លឺនៅពេលដែលវាអាចប្រើបាន; ចុចលើបៀមួយសន្លឹក ដើម្បីទុក ឬលែងវា។&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -154,6 +289,224 @@
     <message>
         <source>Quibo (c) 2026  video poker</source>
         <translation>Quibo (c) 2026  វីដេអូប៉ូកឺ</translation>
+    </message>
+</context>
+<context>
+    <name>RecallPage</name>
+    <message>
+        <source>HELD</source>
+        <translation>ទុក</translation>
+    </message>
+    <message>
+        <source>hint</source>
+        <translation>ណែនាំ</translation>
+    </message>
+    <message>
+        <source>won</source>
+        <translation>ឈ្នះ</translation>
+    </message>
+    <message>
+        <source>lost</source>
+        <translation>ចាញ់</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>គ្មាន</translation>
+    </message>
+    <message>
+        <source>Left / Right: older and newer games, the meters last.  Any other key closes.</source>
+        <translation>Left ល្បែងថ្មីជាង / Right ល្បែងចាស់ជាង ហើយតួលេខសរុបនៅចុងក្រោយ។  គ្រាប់ចុចផ្សេងទៀតបិទទំព័រនេះ។</translation>
+    </message>
+    <message>
+        <source>The game history is not available in this session.</source>
+        <translation>ប្រវត្តិល្បែងមិនអាចមើលបានក្នុងវគ្គនេះទេ។</translation>
+    </message>
+    <message>
+        <source>Game %1 of the last %2, newest first  -  %3</source>
+        <translation>ល្បែងទី %1 ក្នុងចំណោម %2 ចុងក្រោយ ថ្មីបំផុតមុនគេ  -  %3</translation>
+    </message>
+    <message>
+        <source>Stake %1    Credit before %2    after %3%4</source>
+        <translation>ភ្នាល់ %1    ក្រេឌីតមុន %2    ក្រោយ %3%4</translation>
+    </message>
+    <message>
+        <source>    (cut short by a quit)</source>
+        <translation>    (បញ្ចប់មុនដោយការចាកចេញ)</translation>
+    </message>
+    <message>
+        <source>Dealt</source>
+        <translation>បៀដែលចែក</translation>
+    </message>
+    <message>
+        <source>Final</source>
+        <translation>បៀចុងក្រោយ</translation>
+    </message>
+    <message>
+        <source>Row: %1</source>
+        <translation>ជួរ៖ %1</translation>
+    </message>
+    <message>
+        <source>Win %1</source>
+        <translation>ឈ្នះ %1</translation>
+    </message>
+    <message>
+        <source>888 bonus %1</source>
+        <translation>រង្វាន់ 888 %1</translation>
+    </message>
+    <message>
+        <source>Pools: N %1  W %2</source>
+        <translation>រង្វាន់៖ N %1  W %2</translation>
+    </message>
+    <message>
+        <source>No double-up</source>
+        <translation>គ្មានការភ្នាល់ទ្វេ</translation>
+    </message>
+    <message>
+        <source>Double-ups</source>
+        <translation>ការភ្នាល់ទ្វេ</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>ធំ</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>តូច</translation>
+    </message>
+    <message>
+        <source>Meters, since the history began</source>
+        <translation>តួលេខសរុប តាំងពីប្រវត្តិចាប់ផ្ដើម</translation>
+    </message>
+    <message>
+        <source>Games played</source>
+        <translation>ល្បែងដែលបានលេង</translation>
+    </message>
+    <message>
+        <source>Staked</source>
+        <translation>ប្រាក់ភ្នាល់</translation>
+    </message>
+    <message>
+        <source>Won by hands</source>
+        <translation>ប្រាក់ឈ្នះពីដៃបៀ</translation>
+    </message>
+    <message>
+        <source>Returned to the credit</source>
+        <translation>ប្រាក់ចូលក្រេឌីតវិញ</translation>
+    </message>
+    <message>
+        <source>Double-ups won</source>
+        <translation>ភ្នាល់ទ្វេឈ្នះ</translation>
+    </message>
+    <message>
+        <source>Double-ups lost</source>
+        <translation>ភ្នាល់ទ្វេចាញ់</translation>
+    </message>
+    <message>
+        <source>888 bonuses paid</source>
+        <translation>រង្វាន់ 888 ដែលបានបើក</translation>
+    </message>
+    <message>
+        <source>N pool paid</source>
+        <translation>រង្វាន់បន្ថែម N ដែលបានបើក</translation>
+    </message>
+    <message>
+        <source>W pool paid</source>
+        <translation>រង្វាន់សន្សំ W ដែលបានបើក</translation>
+    </message>
+    <message>
+        <source>Operator credit added</source>
+        <translation>ក្រេឌីតដែលប្រតិបត្តិករបានបញ្ចូល</translation>
+    </message>
+    <message>
+        <source>Sessions</source>
+        <translation>វគ្គលេង</translation>
+    </message>
+    <message>
+        <source>Time played</source>
+        <translation>រយៈពេលលេង</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 នាទី</translation>
+    </message>
+    <message>
+        <source>Return so far</source>
+        <translation>ផលសងវិញរហូតមកដល់ពេលនេះ</translation>
+    </message>
+</context>
+<context>
+    <name>TrainerPanel</name>
+    <message>
+        <source>BEST</source>
+        <translation>ល្អបំផុត</translation>
+    </message>
+    <message>
+        <source>MACHINE</source>
+        <translation>ម៉ាស៊ីន</translation>
+    </message>
+    <message>
+        <source>YOU</source>
+        <translation>អ្នក</translation>
+    </message>
+    <message>
+        <source>THIS RUN</source>
+        <translation>វគ្គនេះ</translation>
+    </message>
+    <message>
+        <source>working it out</source>
+        <translation>កំពុងគណនា</translation>
+    </message>
+    <message>
+        <source>holds the best</source>
+        <translation>ទុកល្អបំផុត</translation>
+    </message>
+    <message>
+        <source>%1 a unit below the best</source>
+        <translation>ទាបជាងល្អបំផុត %1 ក្នុងមួយឯកតា</translation>
+    </message>
+    <message>
+        <source>choose your holds, then draw</source>
+        <translation>ជ្រើសបៀដែលត្រូវទុក រួចដូរបៀ</translation>
+    </message>
+    <message>
+        <source>held the best</source>
+        <translation>បានទុកល្អបំផុត</translation>
+    </message>
+    <message>
+        <source>cost %1 a unit, %2 credits at stake %3</source>
+        <translation>ខាត %1 ក្នុងមួយឯកតា ស្មើ %2 ក្រេឌីតពេលភ្នាល់ %3</translation>
+    </message>
+    <message>
+        <source>no hand judged yet</source>
+        <translation>មិនទាន់វាយតម្លៃដៃណាមួយនៅឡើយ</translation>
+    </message>
+    <message>
+        <source>%1 in %2 %3: %4 a unit, %5 credits in all</source>
+        <translation>%1 ក្នុង %2 %3៖ %4 ក្នុងមួយឯកតា សរុប %5 ក្រេឌីត</translation>
+    </message>
+    <message>
+        <source>mistake</source>
+        <translation>កំហុស</translation>
+    </message>
+    <message>
+        <source>mistakes</source>
+        <translation>កំហុស</translation>
+    </message>
+    <message>
+        <source>hand</source>
+        <translation>ដៃ</translation>
+    </message>
+    <message>
+        <source>hands</source>
+        <translation>ដៃ</translation>
+    </message>
+    <message>
+        <source>deal a hand to see its best hold</source>
+        <translation>ចែកបៀមួយដៃ ដើម្បីមើលការទុកល្អបំផុត</translation>
+    </message>
+    <message>
+        <source>expected return a unit staked</source>
+        <translation>ផលសងរំពឹងទុក ក្នុងមួយឯកតាភ្នាល់</translation>
     </message>
 </context>
 </TS>

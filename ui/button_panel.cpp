@@ -1,11 +1,17 @@
 #include "ui/button_panel.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <cmath>
 
 #include "ui/panel_painter.h"
 
 namespace quibo {
+namespace {
+QString AccessibleName(const PanelButton& button, const PanelLook& look) {
+    return QCoreApplication::translate("ButtonPanel", PanelAccessibleName(button, look));
+}
+}  // namespace
 
 PanelButtonWidget::PanelButtonWidget(const PanelButton& button, const bool& lit,
                                      const PanelLook& look, QWidget* parent)
@@ -23,7 +29,7 @@ ButtonPanel::ButtonPanel(QWidget* parent, const std::function<void(const PanelBu
     for (std::size_t b = 0; b < kPanelButtonCount; ++b) {
         const PanelButton& button = kPanelButtons[b];
         auto* widget = new PanelButtonWidget(button, look_.lit[b], look_, parent);
-        widget->setAccessibleName(PanelAccessibleName(button, look_));
+        widget->setAccessibleName(AccessibleName(button, look_));
         widget->setEnabled(false);
         QObject::connect(widget, &QAbstractButton::clicked, [press, &button] { press(button); });
         buttons_.push_back(widget);
@@ -36,7 +42,7 @@ void ButtonPanel::Show(const PanelLook& look) {
     for (std::size_t b = 0; b < kPanelButtonCount; ++b) {
         // A dark button is disabled too: a click on it does nothing, as its key would.
         buttons_[b]->setEnabled(look_.lit[b]);
-        buttons_[b]->setAccessibleName(PanelAccessibleName(kPanelButtons[b], look_));
+        buttons_[b]->setAccessibleName(AccessibleName(kPanelButtons[b], look_));
         buttons_[b]->update();
     }
 }

@@ -1,8 +1,11 @@
 #include "ui/panel_painter.h"
 
+#include <QCoreApplication>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainterPath>
+#include <algorithm>
 
 namespace quibo {
 namespace {
@@ -20,14 +23,54 @@ QColor TextOn(const QColor& cap) {
 }
 
 QFont PanelFont(double pixels, bool bold) {
-    QFont font("DejaVu Sans");
+    QFont font;
+    // Khmer letters, which DejaVu lacks, from the Khmer family.
+    font.setFamilies({"DejaVu Sans", "Khmer OS System"});
     font.setPixelSize(std::max(1, static_cast<int>(pixels)));
     font.setBold(bold);
     font.setStyleStrategy(QFont::PreferAntialias);
     return font;
 }
 
+bool IsLatin(const QString& text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x250; });
+}
+
+constexpr double kLabelPixels = 14;  // at 1x
+constexpr double kSmallestLabelPixels = 7;
+
+// Latin capitals keep the centred line they always had. Khmer vowels and
+// subscripts reach far above and below the line, so such a word is centred
+// by its ink, made smaller until that ink fits the cap.
+void PaintLabel(QPainter& painter, const QRectF& area, const QString& text, double unit) {
+    QFont font = PanelFont(kLabelPixels * unit, true);
+    if (IsLatin(text) && QFontMetricsF(font).horizontalAdvance(text) <= area.width()) {
+        painter.setFont(font);
+        painter.drawText(area, Qt::AlignCenter, text);
+        return;
+    }
+    // Two pixels of room each side: the drawn ink can stand a pixel beyond
+    // the outline's, by hinting and antialiasing.
+    const QRectF room = area.adjusted(2 * unit, 2 * unit, -2 * unit, -2 * unit);
+    QRectF ink;
+    for (double pixels = kLabelPixels; pixels >= kSmallestLabelPixels; --pixels) {
+        font = PanelFont(pixels * unit, true);
+        QPainterPath path;
+        path.addText(0, 0, font, text);
+        ink = path.boundingRect();
+        if (ink.width() <= room.width() && ink.height() <= room.height()) break;
+    }
+    painter.setFont(font);
+    painter.drawText(room.center() - ink.center(), text);
+}
+
 }  // namespace
+
+QRectF PanelLabelArea(const QRectF& box) {
+    const double unit = box.height() / 42;
+    const QRectF body = box.adjusted(2 * unit, 2 * unit, -2 * unit, -2 * unit);
+    return {body.left(), body.top() + 3 * unit, body.width(), body.height() * 0.56};
+}
 
 QRectF PanelButtonRect(const PanelButton& button, const QRectF& area) {
     const double scale = area.width() / kCanvasPixelsWide;
@@ -78,17 +121,20 @@ void PaintPanelButton(QPainter& painter, const QRectF& box, const PanelButton& b
     painter.drawRoundedRect(body, radius - unit, radius - unit);
 
     const QColor ink = lit ? TextOn(colour) : QColor(96, 96, 104);
-    const QRectF main(body.left(), body.top() + 3 * unit, body.width(), body.height() * 0.56);
+    const QRectF main = PanelLabelArea(box);
     const QRectF hint(body.left(), main.bottom(), body.width(), body.bottom() - main.bottom());
     painter.setPen(ink);
-    painter.setFont(PanelFont(14 * unit, true));
-    painter.drawText(main, Qt::AlignCenter, QString::fromUtf8(PanelText(button, look)));
+    PaintLabel(painter, main, PanelWord(button, look), unit);
     QColor hintInk = ink;
     hintInk.setAlphaF(0.75);
     painter.setPen(hintInk);
     painter.setFont(PanelFont(9.5 * unit, false));
     painter.drawText(hint, Qt::AlignHCenter | Qt::AlignTop, QString::fromUtf8(button.keyHint));
     painter.restore();
+}
+
+QString PanelWord(const PanelButton& button, const PanelLook& look) {
+    return QCoreApplication::translate("ButtonPanel", PanelText(button, look));
 }
 
 void PaintPanel(QPainter& painter, const QRectF& area, const PanelLook& look) {

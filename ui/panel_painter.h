@@ -18,6 +18,11 @@ void PaintPanelButton(QPainter& painter, const QRectF& box, const PanelButton& b
 // The face and every button, for pictures drawn without widgets.
 void PaintPanel(QPainter& painter, const QRectF& area, const PanelLook& look);
 
+// A button's label in the chosen lettering, and where in `box` it is
+// written, above the key hint.
+QString PanelWord(const PanelButton& button, const PanelLook& look);
+QRectF PanelLabelArea(const QRectF& box);
+
 // Where a button lies inside the panel's area.
 QRectF PanelButtonRect(const PanelButton& button, const QRectF& area);
 

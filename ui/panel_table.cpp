@@ -58,7 +58,8 @@ const PanelLabel& LabelIn(const PanelButton& button, PanelMode mode) {
 }  // namespace
 
 const char* PanelText(const PanelButton& button, const PanelLook& look) {
-    if (button.action == PanelAction::Sound && look.muted) return "MUTED";
+    if (button.action == PanelAction::Sound && look.muted)
+        return QT_TRANSLATE_NOOP("ButtonPanel", "MUTED");
     return LabelIn(button, look.mode).text;
 }
 

@@ -7,6 +7,7 @@
 #include <QRectF>
 #include <QRgb>
 #include <QSizeF>
+#include <QtGlobal>
 #include <array>
 #include <cstdint>
 
@@ -37,6 +38,8 @@ enum class PanelAction : std::uint8_t { Key, Help, Sound, Trainer, Recall };
 // hold keys offer half, same or double), or while its guess is awaited.
 enum class PanelMode : std::uint8_t { Usual, Offer, Guess };
 
+// English, marked for translation in the "ButtonPanel" context; translated
+// when drawn.
 struct PanelLabel {
     const char* text = nullptr;  // null: the usual label
     const char* accessibleName = nullptr;
@@ -60,34 +63,87 @@ constexpr QRectF LowerRow(double left, double width) {
 }
 
 inline constexpr QRgb kHoldColour = qRgb(242, 190, 20);
-// One row a button.
+// One row a button: its labels as usual, offering a double-up and awaiting a
+// guess, then its key hint, action, key, place and colour.
 // clang-format off
 inline constexpr PanelButton kPanelButtons[] = {
-    {{{{"HOLD", "Hold card 1"}, {"HALF", "Double-up with half the win"}, {}}},
+    {{{
+      {QT_TRANSLATE_NOOP("ButtonPanel", "HOLD"), QT_TRANSLATE_NOOP("ButtonPanel", "Hold card 1")},
+      {QT_TRANSLATE_NOOP("ButtonPanel", "HALF"), QT_TRANSLATE_NOOP("ButtonPanel", "Double-up with half the win")},
+      {},
+     }},
      "1", PanelAction::Key, kKeyDigit1, UnderCard(1), kHoldColour},
-    {{{{"HOLD", "Hold card 2"}, {}, {}}},
+    {{{
+      {QT_TRANSLATE_NOOP("ButtonPanel", "HOLD"), QT_TRANSLATE_NOOP("ButtonPanel", "Hold card 2")},
+      {},
+      {},
+     }},
      "2", PanelAction::Key, kKeyDigit1 + 1, UnderCard(2), kHoldColour},
-    {{{{"HOLD", "Hold card 3"}, {"SAME", "Double-up with the whole win"}, {}}},
+    {{{
+      {QT_TRANSLATE_NOOP("ButtonPanel", "HOLD"), QT_TRANSLATE_NOOP("ButtonPanel", "Hold card 3")},
+      {QT_TRANSLATE_NOOP("ButtonPanel", "SAME"), QT_TRANSLATE_NOOP("ButtonPanel", "Double-up with the whole win")},
+      {},
+     }},
      "3", PanelAction::Key, kKeyDigit3, UnderCard(3), kHoldColour},
-    {{{{"HOLD", "Hold card 4"}, {}, {}}},
+    {{{
+      {QT_TRANSLATE_NOOP("ButtonPanel", "HOLD"), QT_TRANSLATE_NOOP("ButtonPanel", "Hold card 4")},
+      {},
+      {},
+     }},
      "4", PanelAction::Key, kKeyDigit3 + 1, UnderCard(4), kHoldColour},
-    {{{{"HOLD", "Hold card 5"}, {"DOUBLE", "Double-up with twice the win"}, {}}},
+    {{{
+      {QT_TRANSLATE_NOOP("ButtonPanel", "HOLD"), QT_TRANSLATE_NOOP("ButtonPanel", "Hold card 5")},
+      {QT_TRANSLATE_NOOP("ButtonPanel", "DOUBLE"), QT_TRANSLATE_NOOP("ButtonPanel", "Double-up with twice the win")},
+      {},
+     }},
      "5", PanelAction::Key, kKeyDigit5, UnderCard(5), kHoldColour},
-    {{{{"QUIT", "Save and quit"}, {}, {}}},
+    {{{
+      {QT_TRANSLATE_NOOP("ButtonPanel", "QUIT"), QT_TRANSLATE_NOOP("ButtonPanel", "Save and quit")},
+      {},
+      {},
+     }},
      "Esc", PanelAction::Key, kKeyEsc, LowerRow(39, 70), qRgb(214, 48, 44)},
-    {{{{"HELP", "Show help"}, {}, {}}},
+    {{{
+      {QT_TRANSLATE_NOOP("ButtonPanel", "HELP"), QT_TRANSLATE_NOOP("ButtonPanel", "Show help")},
+      {},
+      {},
+     }},
      "F1", PanelAction::Help, 0, LowerRow(117, 70), qRgb(124, 96, 220)},
-    {{{{"SOUND", "Sound on or off"}, {}, {}}},
+    {{{
+      {QT_TRANSLATE_NOOP("ButtonPanel", "SOUND"), QT_TRANSLATE_NOOP("ButtonPanel", "Sound on or off")},
+      {},
+      {},
+     }},
      "M", PanelAction::Sound, 0, LowerRow(195, 70), qRgb(30, 166, 160)},
-    {{{{"TRAINER", "Trainer on or off"}, {}, {}}},
+    {{{
+      {QT_TRANSLATE_NOOP("ButtonPanel", "TRAINER"), QT_TRANSLATE_NOOP("ButtonPanel", "Trainer on or off")},
+      {},
+      {},
+     }},
      "T", PanelAction::Trainer, 0, LowerRow(273, 70), qRgb(150, 150, 160)},
-    {{{{"RECALL", "Recall the last games"}, {}, {}}},
+    {{{
+      {QT_TRANSLATE_NOOP("ButtonPanel", "RECALL"), QT_TRANSLATE_NOOP("ButtonPanel", "Recall the last games")},
+      {},
+      {},
+     }},
      "F2", PanelAction::Recall, 0, LowerRow(351, 70), qRgb(200, 110, 170)},
-    {{{{"COLLECT", "Collect the win"}, {}, {}}},
+    {{{
+      {QT_TRANSLATE_NOOP("ButtonPanel", "COLLECT"), QT_TRANSLATE_NOOP("ButtonPanel", "Collect the win")},
+      {},
+      {},
+     }},
      "Backspace", PanelAction::Key, kKeyBackspace, LowerRow(431, 100), qRgb(240, 132, 28)},
-    {{{{"BET", "Bet one credit"}, {}, {"BIG", "Guess Big"}}},
+    {{{
+      {QT_TRANSLATE_NOOP("ButtonPanel", "BET"), QT_TRANSLATE_NOOP("ButtonPanel", "Bet one credit")},
+      {},
+      {QT_TRANSLATE_NOOP("ButtonPanel", "BIG"), QT_TRANSLATE_NOOP("ButtonPanel", "Guess Big")},
+     }},
      "Space", PanelAction::Key, kKeySpace, LowerRow(541, 100), qRgb(44, 124, 228)},
-    {{{{"DEAL / DRAW", "Deal or draw"}, {}, {"SMALL", "Guess Small"}}},
+    {{{
+      {QT_TRANSLATE_NOOP("ButtonPanel", "DEAL / DRAW"), QT_TRANSLATE_NOOP("ButtonPanel", "Deal or draw")},
+      {},
+      {QT_TRANSLATE_NOOP("ButtonPanel", "SMALL"), QT_TRANSLATE_NOOP("ButtonPanel", "Guess Small")},
+     }},
      "Enter", PanelAction::Key, kKeyEnter, UnderCard(5).translated(0, 52), qRgb(44, 178, 72)},
 };
 // clang-format on

@@ -1,5 +1,6 @@
 #include "ui/recall_page.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <algorithm>
 
@@ -40,14 +41,24 @@ void PaintHand(QPainter& painter, double top, const QString& label, const FiveCa
     for (int p = 0; p < 5; ++p) {
         const double x = kLeft + p * kCardGap;
         art::DrawPicture(painter, QRectF(QPointF(x, top), kCard), PictureOf(cards[p]));
-        if (held && (*held)[p]) Write(painter, x + 18, top + kCard.height() + 16, "HELD", kTitle);
+        if (held && (*held)[p])
+            Write(painter, x + 18, top + kCard.height() + 16,
+                  QCoreApplication::translate("RecallPage", "HELD"), kTitle);
         if (suggested && (*suggested)[p])
-            Write(painter, x + 22, top + kCard.height() + 32, "hint", kHint);
+            Write(painter, x + 22, top + kCard.height() + 32,
+                  QCoreApplication::translate("RecallPage", "hint"), kHint);
     }
 }
 
 QString Amount(quibo::Money amount) {
     return QString::number(amount);
+}
+
+// How a guess ended, as the journal records it: "won", "lost" or "none".
+QString OutcomeText(const std::string& outcome) {
+    if (outcome == "won") return QCoreApplication::translate("RecallPage", "won");
+    if (outcome == "lost") return QCoreApplication::translate("RecallPage", "lost");
+    return QCoreApplication::translate("RecallPage", "none");
 }
 
 }  // namespace
@@ -86,13 +97,22 @@ void RecallPage::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.scale(width() / double{kCanvasPixelsWide}, height() / double{kCanvasPixelsHigh});
-    QFont font("DejaVu Sans");
+    QFont font;
+    // Khmer letters, which DejaVu lacks, from the Khmer family.
+    font.setFamilies({"DejaVu Sans", "Khmer OS System"});
     font.setPixelSize(14);
     painter.setFont(font);
     Write(painter, kLeft, kCanvasPixelsHigh - 16,
-          "Left / Right: older and newer games, the meters last.  Any other key closes.", kHint);
+          QCoreApplication::translate(
+              "RecallPage",
+              "Left / Right: older and newer games, the meters last.  Any other key "
+              "closes."),
+          kHint);
     if (!available_) {
-        Write(painter, kLeft, 40, "The game history is not available in this session.", kTitle);
+        Write(painter, kLeft, 40,
+              QCoreApplication::translate("RecallPage",
+                                          "The game history is not available in this session."),
+              kTitle);
         return;
     }
     if (page_ < static_cast<int>(games_.size()))
@@ -103,60 +123,78 @@ void RecallPage::paintEvent(QPaintEvent*) {
 
 void RecallPage::PaintGame(QPainter& painter, const GameRecord& g) {
     Write(painter, kLeft, 30,
-          QString("Game %1 of the last %2, newest first  -  %3")
+          QCoreApplication::translate("RecallPage", "Game %1 of the last %2, newest first  -  %3")
               .arg(page_ + 1)
               .arg(games_.size())
               .arg(QString::fromStdString(TimeText(g.time))),
           kTitle);
     Write(painter, kLeft, 54,
-          QString("Stake %1    Credit before %2    after %3%4")
+          QCoreApplication::translate("RecallPage", "Stake %1    Credit before %2    after %3%4")
               .arg(Amount(g.stake), Amount(g.creditBefore), Amount(g.creditAfter),
-                   g.complete ? "" : "    (cut short by a quit)"),
+                   g.complete
+                       ? QString()
+                       : QCoreApplication::translate("RecallPage", "    (cut short by a quit)")),
           kText);
-    PaintHand(painter, 90, "Dealt", g.dealt, &g.held, &g.suggested);
-    PaintHand(painter, 290, "Final", g.final, nullptr, nullptr);
+    PaintHand(painter, 90, QCoreApplication::translate("RecallPage", "Dealt"), g.dealt, &g.held,
+              &g.suggested);
+    PaintHand(painter, 290, QCoreApplication::translate("RecallPage", "Final"), g.final, nullptr,
+              nullptr);
     const double right = kLeft + 5 * kCardGap + 20;
-    Write(painter, right, 100, QString("Row: %1").arg(ClassName(g.handClass)), kTitle);
-    Write(painter, right, 124, QString("Win %1").arg(Amount(g.win)), kText);
+    Write(painter, right, 100,
+          QCoreApplication::translate("RecallPage", "Row: %1").arg(ClassName(g.handClass)), kTitle);
+    Write(painter, right, 124,
+          QCoreApplication::translate("RecallPage", "Win %1").arg(Amount(g.win)), kText);
     if (g.bonus > 0)
-        Write(painter, right, 148, QString("888 bonus %1").arg(Amount(g.bonus)), kText);
+        Write(painter, right, 148,
+              QCoreApplication::translate("RecallPage", "888 bonus %1").arg(Amount(g.bonus)),
+              kText);
     if (g.nPoolAward > 0 || g.wPoolAward > 0)
         Write(painter, right, 172,
-              QString("Pools: N %1  W %2").arg(Amount(g.nPoolAward), Amount(g.wPoolAward)), kText);
-    Write(painter, kLeft, 470, g.doubleUps.empty() ? "No double-up" : "Double-ups", kTitle);
+              QCoreApplication::translate("RecallPage", "Pools: N %1  W %2")
+                  .arg(Amount(g.nPoolAward), Amount(g.wPoolAward)),
+              kText);
+    Write(painter, kLeft, 470,
+          g.doubleUps.empty() ? QCoreApplication::translate("RecallPage", "No double-up")
+                              : QCoreApplication::translate("RecallPage", "Double-ups"),
+          kTitle);
     for (std::size_t i = 0; i < g.doubleUps.size() && i < 14; ++i) {
         const DoubleUpRecord& d = g.doubleUps[i];
         const double x = kLeft + static_cast<double>(i) * 52;
         art::DrawPicture(painter, QRectF(QPointF(x, 480), kSmallCard), PictureOf(d.card));
-        Write(painter, x, 552, QString("%1 %2").arg(d.key).arg(d.guess == "big" ? "B" : "S"),
+        Write(painter, x, 552,
+              QString("%1 %2").arg(d.key).arg(d.guess == "big"
+                                                  ? QCoreApplication::translate("RecallPage", "B")
+                                                  : QCoreApplication::translate("RecallPage", "S")),
               kText);
-        Write(painter, x, 568, QString::fromStdString(d.outcome),
-              d.outcome == "won" ? kTitle : kHint);
+        Write(painter, x, 568, OutcomeText(d.outcome), d.outcome == "won" ? kTitle : kHint);
     }
 }
 
 void RecallPage::PaintMeters(QPainter& painter) {
-    Write(painter, kLeft, 30, "Meters, since the history began", kTitle);
+    Write(painter, kLeft, 30,
+          QCoreApplication::translate("RecallPage", "Meters, since the history began"), kTitle);
     const std::pair<const char*, QString> rows[] = {
-        {"Games played", Amount(meters_.games)},
-        {"Staked", Amount(meters_.staked)},
-        {"Won by hands", Amount(meters_.won)},
-        {"Returned to the credit", Amount(meters_.collected)},
-        {"Double-ups won",
+        {QT_TRANSLATE_NOOP("RecallPage", "Games played"), Amount(meters_.games)},
+        {QT_TRANSLATE_NOOP("RecallPage", "Staked"), Amount(meters_.staked)},
+        {QT_TRANSLATE_NOOP("RecallPage", "Won by hands"), Amount(meters_.won)},
+        {QT_TRANSLATE_NOOP("RecallPage", "Returned to the credit"), Amount(meters_.collected)},
+        {QT_TRANSLATE_NOOP("RecallPage", "Double-ups won"),
          QString("%1 (%2)").arg(meters_.doubleUpsWon).arg(meters_.doubleUpWonAmount)},
-        {"Double-ups lost",
+        {QT_TRANSLATE_NOOP("RecallPage", "Double-ups lost"),
          QString("%1 (%2)").arg(meters_.doubleUpsLost).arg(meters_.doubleUpLostAmount)},
-        {"888 bonuses paid", Amount(meters_.bonuses)},
-        {"N pool paid", Amount(meters_.nPoolPaid)},
-        {"W pool paid", Amount(meters_.wPoolPaid)},
-        {"Operator credit added", Amount(meters_.operatorCredit)},
-        {"Sessions", Amount(meters_.runs)},
-        {"Time played", QString("%1 min").arg(meters_.timePlayed / 60000)},
-        {"Return so far", QString::number(ReturnSoFar(meters_) * 100, 'f', 2) + " %"},
+        {QT_TRANSLATE_NOOP("RecallPage", "888 bonuses paid"), Amount(meters_.bonuses)},
+        {QT_TRANSLATE_NOOP("RecallPage", "N pool paid"), Amount(meters_.nPoolPaid)},
+        {QT_TRANSLATE_NOOP("RecallPage", "W pool paid"), Amount(meters_.wPoolPaid)},
+        {QT_TRANSLATE_NOOP("RecallPage", "Operator credit added"), Amount(meters_.operatorCredit)},
+        {QT_TRANSLATE_NOOP("RecallPage", "Sessions"), Amount(meters_.runs)},
+        {QT_TRANSLATE_NOOP("RecallPage", "Time played"),
+         QCoreApplication::translate("RecallPage", "%1 min").arg(meters_.timePlayed / 60000)},
+        {QT_TRANSLATE_NOOP("RecallPage", "Return so far"),
+         QString::number(ReturnSoFar(meters_) * 100, 'f', 2) + " %"},
     };
     double y = 70;
     for (const auto& [name, value] : rows) {
-        Write(painter, kLeft, y, name, kText);
+        Write(painter, kLeft, y, QCoreApplication::translate("RecallPage", name), kText);
         Write(painter, kLeft + 300, y, value, kTitle);
         y += 28;
     }

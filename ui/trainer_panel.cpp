@@ -1,5 +1,6 @@
 #include "ui/trainer_panel.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QPainter>
 #include <QtConcurrent/QtConcurrentRun>
@@ -22,6 +23,12 @@ constexpr double kFigureRight = 294;
 constexpr double kRemarkX = 310;
 constexpr double kFirstLineY = 4;
 constexpr double kLineHigh = 16.5;
+
+// The lines' headings, translated when a line is made.
+constexpr const char* kBest = QT_TRANSLATE_NOOP("TrainerPanel", "BEST");
+constexpr const char* kMachine = QT_TRANSLATE_NOOP("TrainerPanel", "MACHINE");
+constexpr const char* kYou = QT_TRANSLATE_NOOP("TrainerPanel", "YOU");
+constexpr const char* kThisRun = QT_TRANSLATE_NOOP("TrainerPanel", "THIS RUN");
 
 const QColor kBackground(0, 0, 40);
 const QColor kFrame(0, 0, 255);  // the pay table's frame
@@ -54,12 +61,16 @@ TrainerLine Line(const char* heading, std::optional<int> marks = std::nullopt,
                  const QString& figure = {}, const QString& remark = {},
                  TrainerLine::Tone tone = TrainerLine::Tone::Quiet) {
     TrainerLine line;
-    line.heading = heading;
+    line.heading = QCoreApplication::translate("TrainerPanel", heading);
     line.marks = marks;
     line.figure = figure;
     line.remark = remark;
     line.tone = tone;
     return line;
+}
+
+QString WorkingItOut() {
+    return QCoreApplication::translate("TrainerPanel", "working it out");
 }
 
 Fraction WorthOf(const HoldValues& values, int marks) {
@@ -70,49 +81,56 @@ Fraction WorthOf(const HoldValues& values, int marks) {
 
 TrainerLine MachineLine(const TrainerSession& session) {
     const HoldValues& values = *session.values;
-    TrainerLine line = Line("MACHINE", values.suggested,
-                            Decimal(WorthOf(values, values.suggested), kReturnDigits));
+    TrainerLine line =
+        Line(kMachine, values.suggested, Decimal(WorthOf(values, values.suggested), kReturnDigits));
     if (values.costOfSuggestion.numerator == 0) {
-        line.remark = "holds the best";
+        line.remark = QCoreApplication::translate("TrainerPanel", "holds the best");
         line.tone = TrainerLine::Tone::Good;
     } else {
-        line.remark = Decimal(values.costOfSuggestion, kReturnDigits) + " a unit below the best";
+        line.remark = QCoreApplication::translate("TrainerPanel", "%1 a unit below the best")
+                          .arg(Decimal(values.costOfSuggestion, kReturnDigits));
         line.tone = TrainerLine::Tone::Bad;
     }
     return line;
 }
 
 TrainerLine PlayerLine(const TrainerSession& session) {
-    if (!session.held) return Line("YOU", std::nullopt, "", "choose your holds, then draw");
-    if (!session.verdict) return Line("YOU", *session.held, "", "working it out");
+    if (!session.held)
+        return Line(kYou, std::nullopt, "",
+                    QCoreApplication::translate("TrainerPanel", "choose your holds, then draw"));
+    if (!session.verdict) return Line(kYou, *session.held, "", WorkingItOut());
     const TrainerVerdict& verdict = *session.verdict;
-    TrainerLine line = Line("YOU", verdict.held, Decimal(verdict.heldPerUnit, kReturnDigits));
+    TrainerLine line = Line(kYou, verdict.held, Decimal(verdict.heldPerUnit, kReturnDigits));
     if (!verdict.mistake) {
-        line.remark = "held the best";
+        line.remark = QCoreApplication::translate("TrainerPanel", "held the best");
         line.tone = TrainerLine::Tone::Good;
     } else {
-        line.remark = QString("cost %1 a unit, %2 credits at stake %3")
-                          .arg(Decimal(verdict.costPerUnit, kReturnDigits))
-                          .arg(Decimal(verdict.costInCredits, kCreditDigits))
-                          .arg(session.stake);
+        line.remark =
+            QCoreApplication::translate("TrainerPanel", "cost %1 a unit, %2 credits at stake %3")
+                .arg(Decimal(verdict.costPerUnit, kReturnDigits))
+                .arg(Decimal(verdict.costInCredits, kCreditDigits))
+                .arg(session.stake);
         line.tone = TrainerLine::Tone::Bad;
     }
     return line;
 }
 
 TrainerLine RunLine(const TrainerSession& session) {
-    TrainerLine line = Line("THIS RUN");
+    TrainerLine line = Line(kThisRun);
     if (session.handsJudged == 0) {
-        line.remark = "no hand judged yet";
+        line.remark = QCoreApplication::translate("TrainerPanel", "no hand judged yet");
         return line;
     }
     line.figure = QString::number(session.mistakes);
-    line.remark = QString("%1 in %2 %3: %4 a unit, %5 credits in all")
-                      .arg(session.mistakes == 1 ? "mistake" : "mistakes")
-                      .arg(session.handsJudged)
-                      .arg(session.handsJudged == 1 ? "hand" : "hands")
-                      .arg(session.costPerUnit, 0, 'f', kReturnDigits)
-                      .arg(session.costInCredits, 0, 'f', kCreditDigits);
+    line.remark =
+        QCoreApplication::translate("TrainerPanel", "%1 in %2 %3: %4 a unit, %5 credits in all")
+            .arg(session.mistakes == 1 ? QCoreApplication::translate("TrainerPanel", "mistake")
+                                       : QCoreApplication::translate("TrainerPanel", "mistakes"))
+            .arg(session.handsJudged)
+            .arg(session.handsJudged == 1 ? QCoreApplication::translate("TrainerPanel", "hand")
+                                          : QCoreApplication::translate("TrainerPanel", "hands"))
+            .arg(session.costPerUnit, 0, 'f', kReturnDigits)
+            .arg(session.costInCredits, 0, 'f', kCreditDigits);
     line.tone = session.mistakes > 0 ? TrainerLine::Tone::Bad : TrainerLine::Tone::Quiet;
     return line;
 }
@@ -131,7 +149,7 @@ QColor ToneColour(TrainerLine::Tone tone) {
 
 QFont PanelFont(bool bold) {
     QFont font;
-    font.setFamilies({"Liberation Sans", "DejaVu Sans"});
+    font.setFamilies({"Liberation Sans", "DejaVu Sans", "Khmer OS System"});
     font.setPixelSize(12);
     font.setBold(bold);
     return font;
@@ -172,14 +190,16 @@ QString KeptCardsText(const HandCards& cards, int marks) {
 
 std::array<TrainerLine, 4> TrainerLines(const TrainerSession& session) {
     if (!session.watching)
-        return {Line("BEST", std::nullopt, "", "deal a hand to see its best hold"), Line("MACHINE"),
-                Line("YOU"), RunLine(session)};
+        return {
+            Line(kBest, std::nullopt, "",
+                 QCoreApplication::translate("TrainerPanel", "deal a hand to see its best hold")),
+            Line(kMachine), Line(kYou), RunLine(session)};
     if (!session.values)
-        return {Line("BEST", std::nullopt, "", "working it out"), Line("MACHINE"),
-                PlayerLine(session), RunLine(session)};
+        return {Line(kBest, std::nullopt, "", WorkingItOut()), Line(kMachine), PlayerLine(session),
+                RunLine(session)};
     const HoldValue& best = session.values->holds[0];
-    return {Line("BEST", best.marks, Decimal(best.perUnit, kReturnDigits),
-                 "expected return a unit staked"),
+    return {Line(kBest, best.marks, Decimal(best.perUnit, kReturnDigits),
+                 QCoreApplication::translate("TrainerPanel", "expected return a unit staked")),
             MachineLine(session), PlayerLine(session), RunLine(session)};
 }
 

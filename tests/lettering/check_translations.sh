@@ -12,7 +12,7 @@ failed=0
 for ts in "$@"; do
     copy=$scratch/$(basename "$ts")
     cp "$ts" "$copy"
-    "$lupdate" -silent -no-obsolete -locations none "$root"/ui/*.cpp "$root"/ui/art/*.cpp \
+    "$lupdate" -silent -no-obsolete -locations none "$root"/ui/*.cpp "$root"/ui/*.h "$root"/ui/art/*.cpp \
         -ts "$copy"
     awk -v file="$(basename "$ts")" '
         function fail(why) { print file ": " why ": " source; failed = 1 }
@@ -25,7 +25,7 @@ for ts in "$@"; do
         }
         /<\/message>/ {
             if (unfinished || text == "") fail("not translated")
-            split("SPACE ENTER BKSPACE Space Enter Backspace Esc F1 F10 F11 W N", keys, " ")
+            split("SPACE ENTER BKSPACE Space Enter Backspace Esc F1 F2 F10 F11 Left Right M T W N", keys, " ")
             for (i in keys)
                 if (has(source, keys[i]) && !has(text, keys[i])) fail("lost the name " keys[i])
             rest = source

@@ -1,14 +1,17 @@
-// The lettering in each language: the help page fits the canvas whatever its
-// words, and the chosen language is kept with the player's settings.
+// The lettering in each language: the help page fits the canvas and each
+// button's word its cap whatever their words, and the chosen language is kept
+// with the player's settings.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QPainter>
 #include <QSettings>
 #include <QTranslator>
 
 #include "ui/help_page.h"
 #include "ui/lettering.h"
+#include "ui/panel_painter.h"
 #include "ui/player_settings.h"
 #include "ui/screen_painter.h"
 
@@ -53,6 +56,60 @@ TEST(HelpPageLettering, TheWholePageFitsTheCanvasInEachLanguage) {
         for (int y = 0; y < kCanvasPixelsHigh; ++y)
             if (image.pixelColor(kCanvasPixelsWide / 4, y) != background) ++ink;
         EXPECT_GT(ink, 0) << "nothing drawn";
+    }
+}
+
+// A button drawn lit at 1x with a margin round it.
+QImage ButtonImage(const PanelButton& button, const PanelLook& look, const QRectF& box) {
+    QImage image(box.size().toSize() + QSize(2 * box.left(), 2 * box.top()),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    PaintPanelButton(painter, box, button, look, true, false);
+    return image;
+}
+
+bool Differ(const QColor& a, const QColor& b) {
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+               std::abs(a.blue() - b.blue()) + std::abs(a.alpha() - b.alpha()) >=
+           24;
+}
+
+// Every word a button reads, in every language: where it differs from the
+// same cap drawn without a word is the word's ink, which must lie inside the
+// word's place above the key hint, clear of its edges (a word cut off there
+// would reach them).
+TEST(ButtonPanelLettering, EveryWordFitsItsCapInEachLanguage) {
+    PanelLook offer, guess, muted;
+    offer.mode = PanelMode::Offer;
+    guess.mode = PanelMode::Guess;
+    muted.muted = true;
+    for (Lettering lettering : {Lettering::English, Lettering::Khmer}) {
+        InLettering chosen(lettering);
+        for (const PanelButton& button : kPanelButtons)
+            for (const PanelLook& look : {PanelLook{}, offer, guess, muted}) {
+                const QString word = PanelWord(button, look);
+                SCOPED_TRACE(LetteringCode(lettering) + " " + word.toStdString());
+                if (lettering == Lettering::Khmer) {
+                    EXPECT_GE(word.front().unicode(), 0x80) << "not translated";
+                }
+                PanelButton blank = button;
+                for (PanelLabel& label : blank.labels)
+                    label.text = label.text ? "" : nullptr;
+                const QRectF box(QPointF(10, 10), button.place.size());
+                const QImage drawn = ButtonImage(button, look, box);
+                const QImage bare = ButtonImage(blank, PanelLook{look.mode}, box);
+                const QRectF room = PanelLabelArea(box).adjusted(1, 1, -1, -1);
+                int ink = 0, outside = 0;
+                for (int y = 0; y < drawn.height(); ++y)
+                    for (int x = 0; x < drawn.width(); ++x) {
+                        if (!Differ(drawn.pixelColor(x, y), bare.pixelColor(x, y))) continue;
+                        ++ink;
+                        if (!room.contains(QPointF(x + 0.5, y + 0.5))) ++outside;
+                    }
+                EXPECT_GT(ink, 0) << "no word drawn";
+                EXPECT_EQ(outside, 0);
+            }
     }
 }
 
