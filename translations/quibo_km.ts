@@ -314,7 +314,7 @@
         <translation>គ្មាន</translation>
     </message>
     <message>
-        <source>Left / Right: older and newer games, the meters last.  Any other key closes.</source>
+        <source>Left / Right: newer and older games, the meters last.  Any other key closes.</source>
         <translation>Left ល្បែងថ្មីជាង / Right ល្បែងចាស់ជាង ហើយតួលេខសរុបនៅចុងក្រោយ។  គ្រាប់ចុចផ្សេងទៀតបិទទំព័រនេះ។</translation>
     </message>
     <message>

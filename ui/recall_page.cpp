@@ -105,7 +105,7 @@ void RecallPage::paintEvent(QPaintEvent*) {
     Write(painter, kLeft, kCanvasPixelsHigh - 16,
           QCoreApplication::translate(
               "RecallPage",
-              "Left / Right: older and newer games, the meters last.  Any other key "
+              "Left / Right: newer and older games, the meters last.  Any other key "
               "closes."),
           kHint);
     if (!available_) {

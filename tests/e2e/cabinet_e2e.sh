@@ -47,9 +47,7 @@ sleep 1.5
 read -r width height < <(xdotool getwindowgeometry --shell "$window" |
     awk -F= '/WIDTH/ { w = $2 } /HEIGHT/ { h = $2 } END { print w, h }')
 [ "$width x $height" = "1024 x 768" ] || fail "F11: not fullscreen but $width x $height"
-for _ in 1 2 3 4 5; do press space; done
-press Return
-sleep 2.5
+stake_and_deal 5 2.5
 shot full
 # The whole cabinet scaled into the screen, centred; the right border of
 # card 5 is the canvas's column 788.

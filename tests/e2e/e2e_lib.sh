@@ -57,3 +57,10 @@ changed() {
 }
 # Sent to the window itself: there is no window manager to give it the focus.
 press() { xdotool key --window "$window" "$@" 2>/dev/null; }
+# Stakes this many credits with Space, deals with Enter and waits for the
+# cards to land (the second argument, in seconds; two by default).
+stake_and_deal() {
+    for _ in $(seq "$1"); do press space; done
+    press Return
+    sleep "${2:-2}"
+}

@@ -13,9 +13,7 @@ final_row=450x112+30+290
 background="2 590"
 
 play_hand() {
-    for _ in 1 2 3; do press space; done
-    press Return
-    sleep 1.5
+    stake_and_deal 3 1.5
     press Return
     sleep 1.5
     press BackSpace

@@ -30,9 +30,7 @@ shot on
 [ "$(pixel on $frame_x $frame_y)" = "0,0,255" ] || fail "no panel after T"
 [ "$(count_colour on "$best_cards" 255,255,255)" -eq 0 ] || fail "a hold before the deal"
 
-for _ in 1 2 3 4 5 6 7 8 9 10; do press space; done
-press Return
-sleep 2
+stake_and_deal 10
 shot dealt
 # The cards kept in white or red (dashes at the least), the return in white.
 [ "$(changed on dealt "$best_cards")" -gt 10 ] || fail "no best hold after the deal"

@@ -16,9 +16,7 @@ credit_box=140x26+575+213
 first_card=140x126+34+293
 
 [ "$(pixel idle 104 357)" = "0,0,0" ] || fail "a card before the deal"
-for _ in 1 2 3 4 5 6 7 8 9 10; do press space; done
-press Return
-sleep 2
+stake_and_deal 10
 shot dealt
 # A card face fills most of its box, whatever the card.
 [ "$(changed idle dealt "$first_card")" -gt 10000 ] || fail "no card face after the deal"
