@@ -23,13 +23,6 @@ FiveMarks HoldsOf(const GameState& s) {
     return marks;
 }
 
-HistoryCards HistoryOf(const GameState& s) {
-    HistoryCards history{};
-    for (int k = 1; k <= 7; ++k)
-        history[k - 1] = History(s, k);
-    return history;
-}
-
 bool TableIdle(const GameState& s) {
     return s.handPhase == 0 && s.stake == 0 && s.sequenceStep == kStepIdle && s.bonusActive == 0 &&
            s.collectActive == 0 && s.nPoolPaying == 0 && s.wPoolPaying == 0 &&
@@ -77,6 +70,13 @@ GameRecord Finish(GameWatch& w, const GameState& a, bool complete) {
 }
 
 }  // namespace
+
+HistoryCards HistoryOf(const GameState& s) {
+    HistoryCards history{};
+    for (int k = 1; k <= 7; ++k)
+        history[k - 1] = History(s, k);
+    return history;
+}
 
 std::optional<GameRecord> WatchStep(GameWatch& w, const GameState& b, const GameState& a,
                                     bool ended, StepKind kind, int key, JournalTime now) {

@@ -25,6 +25,9 @@ enum class StepKind { Key, Tick };
 std::optional<GameRecord> WatchStep(GameWatch& w, const GameState& before, const GameState& after,
                                     bool ended, StepKind kind, int key, JournalTime now);
 
+// The double-up history row, doubleUpHistory1..7.
+HistoryCards HistoryOf(const GameState& s);
+
 // A top-up by the operator, seen between two steps.
 void WatchTopUp(GameWatch& w, Money amount);
 

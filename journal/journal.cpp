@@ -16,10 +16,7 @@ JournalTime Now(const Journal& j) {
 }
 
 Checkpoint CheckpointOf(const GameState& s, JournalTime time) {
-    Checkpoint c{time, s.credit, s.wPool, {}};
-    for (int k = 1; k <= 7; ++k)
-        c.history[k - 1] = History(s, k);
-    return c;
+    return {time, s.credit, s.wPool, HistoryOf(s)};
 }
 
 // Any failure ends the journal for the run; the player hears of it once.

@@ -8,13 +8,11 @@
 #include "journal/time_text.h"
 #include "storage/save_codec.h"
 #include "storage/save_file.h"
+#include "storage/start_up.h"
 
 namespace quibo {
 
 namespace {
-
-// The same floor the quit applies: a smaller credit is not kept.
-constexpr Money kLeastSavedCredit = 30;
 
 // A save written at or after the checkpoint came from the run's own quit
 // (killed before the journal heard of it): it is the newer, and stays.

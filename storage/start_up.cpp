@@ -13,7 +13,6 @@ namespace quibo {
 namespace {
 
 constexpr std::uintmax_t kShortestResumable = 30;
-constexpr Whole kLeastSavedCredit = 30;
 
 void FreshStart(GameState& s) {
     s.credit = kFreshCredit;

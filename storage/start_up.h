@@ -6,6 +6,8 @@
 namespace quibo {
 
 inline constexpr int kFreshCredit = 1000;
+// A quit with less credit than this deletes the save instead of writing it.
+inline constexpr Whole kLeastSavedCredit = 30;
 
 void RunStartUp(Machine& m);
 

@@ -6,6 +6,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include "core/cards.h"
+#include "ui/art/card_parts.h"
 #include "ui/player_settings.h"
 #include "ui/screen_painter.h"
 
@@ -45,11 +46,9 @@ QString Decimal(const Fraction& value, int digits) {
 
 QString CardText(int card) {
     if (card == kJoker) return "Jk";
-    static const char* const kRanks[] = {"",  "A", "2", "3",  "4", "5", "6",
-                                         "7", "8", "9", "10", "J", "Q", "K"};
     static const QString kSuits[] = {"", QString(QChar(0x2660)), QString(QChar(0x2663)),
                                      QString(QChar(0x2666)), QString(QChar(0x2665))};
-    return kRanks[RankOf(card)] + kSuits[SuitOf(card)];
+    return art::RankText(RankOf(card)) + kSuits[SuitOf(card)];
 }
 
 QColor CardColour(int card) {
@@ -204,7 +203,6 @@ std::array<TrainerLine, 4> TrainerLines(const TrainerSession& session) {
 }
 
 TrainerPanel::TrainerPanel(QWidget* parent) : QWidget(parent), on_(LoadTrainerOn()) {
-    setObjectName("trainer");
     setAccessibleName("Trainer");
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -18,6 +18,7 @@
 #include "ui/panel_table.h"
 #include "ui/player_settings.h"
 #include "ui/qt_platform.h"
+#include "ui/recall_page.h"
 #include "ui/sound_player.h"
 
 namespace quibo {
@@ -74,12 +75,10 @@ struct ShownWindow {
         QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
         QCoreApplication::sendEvent(&window, &event);
     }
-    // By its name: the pages have no meta-object of their own, so findChild
-    // would take any child widget, and raising a page reorders the children.
-    QWidget* Page(const QString& name) {
-        for (QWidget* child : window.findChildren<QWidget*>())
-            if (child->accessibleName() == name) return child;
-        return nullptr;
+    template <typename PageWidget>
+    PageWidget* Page() {
+        const auto pages = testing::ChildWidgets<PageWidget>(window);
+        return pages.size() == 1 ? pages.front() : nullptr;
     }
 };
 
@@ -88,7 +87,7 @@ struct ShownWindow {
 TEST(GameWindow, TheHelpPageTakesItsKeysForItself) {
     ShownWindow w;
     w.Press(Qt::Key_F1);
-    QWidget* help = w.Page("Help");
+    QWidget* help = w.Page<HelpPage>();
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->isVisible());
     EXPECT_EQ(w.t.m.state.keyCount, 0);
@@ -103,7 +102,7 @@ TEST(GameWindow, TheHelpPageTakesItsKeysForItself) {
 // them, and the machine sees none of these keys.
 TEST(GameWindow, TheRecallPagesTakeTheirKeysForThemselves) {
     ShownWindow w;
-    QWidget* recall = w.Page("Recall");
+    QWidget* recall = w.Page<RecallPage>();
     ASSERT_NE(recall, nullptr);
     w.Press(Qt::Key_F2);
     EXPECT_TRUE(recall->isVisible());

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QKeyEvent>
 
+#include "child_widgets.h"
 #include "test_machine.h"
 #include "tools/dump.h"
 #include "ui/game_window.h"
@@ -26,10 +27,9 @@ void SendKey(GameWindow& window, Qt::Key key, const QString& text, bool autoRepe
 }
 
 TrainerPanel& PanelOf(GameWindow& window) {
-    // By name: without a meta-object of its own, a cast finds any child widget.
-    auto* panel = window.findChild<QWidget*>("trainer");
-    EXPECT_NE(panel, nullptr);
-    return *static_cast<TrainerPanel*>(panel);
+    const auto panels = testing::ChildWidgets<TrainerPanel>(window);
+    EXPECT_EQ(panels.size(), 1u);
+    return *panels.front();
 }
 
 TEST(TrainerPanel, TTogglesTheKeptTrainerAndNeverReachesTheMachine) {

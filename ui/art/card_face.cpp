@@ -10,6 +10,12 @@
 
 namespace quibo::art {
 
+QString RankText(int rank) {
+    static const char* const kRanks[] = {"",  "A", "2", "3",  "4", "5", "6",
+                                         "7", "8", "9", "10", "J", "Q", "K"};
+    return QString::fromLatin1(kRanks[rank]);
+}
+
 namespace {
 
 constexpr qreal kPipSize = 15;
@@ -57,12 +63,6 @@ const std::vector<Pip>& PipsOf(int rank) {
          {2, 1}},
     }};
     return kLayouts[rank];
-}
-
-QString RankText(int rank) {
-    static const char* const kRanks[] = {"",  "A", "2", "3",  "4", "5", "6",
-                                         "7", "8", "9", "10", "J", "Q", "K"};
-    return QString::fromLatin1(kRanks[rank]);
 }
 
 void DrawIndex(QPainter& painter, int rank, Suit suit) {

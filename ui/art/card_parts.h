@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <QPointF>
 #include <QSizeF>
+#include <QString>
 
 namespace quibo::art {
 
@@ -14,6 +15,9 @@ inline constexpr QSizeF kCardSize{85, 97};
 inline constexpr QPointF kCardCentre{42.5, 48.5};
 
 enum class Suit { Spades, Clubs, Diamonds, Hearts };
+
+// The rank as a card's index shows it: "A", "2" to "10", "J", "Q", "K" (rank 1 to 13).
+QString RankText(int rank);
 
 inline const QColor kCardRed{200, 16, 32};
 inline const QColor kCardBlack{18, 18, 22};
