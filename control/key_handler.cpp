@@ -8,6 +8,7 @@
 #include "control/key_codes.h"
 #include "control/operator_dialog.h"
 #include "core/double_up_states.h"
+#include "core/hand_in_play.h"
 #include "core/pay_table.h"
 #include "core/pay_table_display.h"
 #include "core/sequence_steps.h"
@@ -189,7 +190,7 @@ void RuleMain(Machine& m, int key) {
 
 void RuleHold(Machine& m, int key) {
     GameState& s = m.state;
-    if (!((s.handPhase == 1 || s.handPhase == 2) && s.stake > 0)) return;
+    if (!HandInPlay(s)) return;
     s.lastStake = 0;
     if (!(s.handPhase == 1 && s.sequenceStep == kStepIdle)) return;
     if (int position = HoldPositionOfKey(key)) HoldFlag(s, position) += 1;

@@ -96,8 +96,8 @@ std::int64_t LatestJournalVersion() {
     return static_cast<std::int64_t>(kMigrations.size());
 }
 
-void MigrateJournal(Database& db) {
-    for (std::int64_t version = CurrentVersion(db); version < LatestJournalVersion(); ++version) {
+void MigrateJournal(Database& db, std::int64_t toVersion) {
+    for (std::int64_t version = CurrentVersion(db); version < toVersion; ++version) {
         Transaction step(db);
         db.Execute(kMigrations[static_cast<std::size_t>(version)]);
         step.Commit();

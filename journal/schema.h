@@ -13,7 +13,7 @@ namespace quibo {
 inline constexpr std::int64_t kJournalApplicationId = 0x51756962;  // "Quib"
 std::int64_t LatestJournalVersion();
 
-// Runs the steps the file lacks, each in its own transaction.
-void MigrateJournal(Database& db);
+// Runs the steps the file lacks up to `toVersion`, each in its own transaction.
+void MigrateJournal(Database& db, std::int64_t toVersion = LatestJournalVersion());
 
 }  // namespace quibo
