@@ -52,32 +52,16 @@ bool AskToResume(Machine& m) {
 }
 
 // The money on the table goes back to the credit first: the save keeps only
-// the credit, the W pool and the history, so a stake, an uncollected win, a
-// bonus being counted or an N pool award being paid would otherwise be lost.
-// A W pool being paid keeps its rest in wPool, which is saved.
+// the credit, the W pool and the history, so it would otherwise be lost.
 void ReturnTheTableToTheCredit(GameState& s) {
-    s.credit += s.stake;
+    s.credit = QuitValue(s);
     s.stake = 0;
-    if (s.bonusActive == 1) s.credit += s.bonusAmount;
     s.bonusAmount = 0;
-    if (s.nPoolPaying == 1) s.credit += s.nPoolPayout;
     s.nPoolPayout = 0;
 }
 
-}  // namespace
-
-void RunStartUp(Machine& m) {
-    AccessCodeSetting setting = LoadAccessCode(m.operatorSettingsFile, m.saveFolder);
-    m.accessCode = setting.code;
-    m.accessCodeProblem = setting.problem;
-    if (!(AskToResume(m) && Resume(m))) FreshStart(m.state);
-    SetCaption(m.screen, Elem::LabelN, NumberText(m.state.stake));
-    SetCaption(m.screen, Elem::LabelM, NumberText(m.state.credit));
-}
-
-void SaveAndQuit(Machine& m) {
+void SaveCreditAndQuit(Machine& m) {
     GameState& s = m.state;
-    ReturnTheTableToTheCredit(s);
     if (s.credit < kLeastSavedCredit) {
         DeleteSaveFileOrSay(m);
         EndProgram(m);
@@ -90,6 +74,35 @@ void SaveAndQuit(Machine& m) {
     }
     WriteSaveFileOrSay(m, lines);
     EndProgram(m);
+}
+
+}  // namespace
+
+void LoadOperatorSettings(Machine& m) {
+    AccessCodeSetting setting = LoadAccessCode(m.operatorSettingsFile, m.saveFolder);
+    m.accessCode = setting.code;
+    m.accessCodeProblem = setting.problem;
+}
+
+void RunStartUp(Machine& m) {
+    LoadOperatorSettings(m);
+    if (!(AskToResume(m) && Resume(m))) FreshStart(m.state);
+    SetCaption(m.screen, Elem::LabelN, NumberText(m.state.stake));
+    SetCaption(m.screen, Elem::LabelM, NumberText(m.state.credit));
+}
+
+Money QuitValue(const GameState& s) {
+    return s.credit + s.stake + (s.bonusActive == 1 ? s.bonusAmount : 0) +
+           (s.nPoolPaying == 1 ? s.nPoolPayout : 0);
+}
+
+void SaveAndQuit(Machine& m) {
+    ReturnTheTableToTheCredit(m.state);
+    SaveCreditAndQuit(m);
+}
+
+void SaveAndQuitKeepingTheHand(Machine& m) {
+    SaveCreditAndQuit(m);
 }
 
 }  // namespace quibo
