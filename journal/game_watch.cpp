@@ -8,13 +8,6 @@ namespace quibo {
 
 namespace {
 
-FiveCards CardsOf(const GameState& s) {
-    FiveCards cards{};
-    for (int p = 1; p <= 5; ++p)
-        cards[p - 1] = Card(s, p);
-    return cards;
-}
-
 // Any counter but 0 keeps the card at the draw, a released 2 or 3 included.
 FiveMarks HoldsOf(const GameState& s) {
     FiveMarks marks{};
@@ -58,18 +51,26 @@ void WatchDoubleUp(GameWatch& w, const GameState& b, const GameState& a, int key
     g.doubleUps.push_back(d);
 }
 
-GameRecord Finish(GameWatch& w, const GameState& a, bool complete) {
+FinishedGame Finish(GameWatch& w, const GameState& a, bool complete) {
     GameRecord g = std::move(*w.game);
     g.complete = complete;
     g.creditAfter = a.credit;
     g.wPoolAfter = a.wPool;
     g.historyAfter = HistoryOf(a);
-    g.collected = a.credit - w.creditAfterStake - w.topUpsInGame;
+    g.collected = a.credit - w.creditAfterStake - g.topUps;
+    FinishedGame finished{std::move(g), w.wPoolUnitsBefore, a.wPoolUnits};
     w = GameWatch{};
-    return g;
+    return finished;
 }
 
 }  // namespace
+
+FiveCards HandCardsOf(const GameState& s) {
+    FiveCards cards{};
+    for (int p = 1; p <= 5; ++p)
+        cards[p - 1] = Card(s, p);
+    return cards;
+}
 
 HistoryCards HistoryOf(const GameState& s) {
     HistoryCards history{};
@@ -78,7 +79,7 @@ HistoryCards HistoryOf(const GameState& s) {
     return history;
 }
 
-std::optional<GameRecord> WatchStep(GameWatch& w, const GameState& b, const GameState& a,
+std::optional<FinishedGame> WatchStep(GameWatch& w, const GameState& b, const GameState& a,
                                     bool ended, StepKind kind, int key, JournalTime now) {
     if (kind == StepKind::Key && b.handPhase == 0 && a.handPhase == 1 && a.stake > 0) {
         w = GameWatch{};
@@ -86,8 +87,10 @@ std::optional<GameRecord> WatchStep(GameWatch& w, const GameState& b, const Game
         w.game->time = now;
         w.game->stake = a.stake;
         w.game->creditBefore = a.credit + a.stake;
-        w.game->dealt = CardsOf(a);
+        w.game->dealt = HandCardsOf(a);
+        w.game->wPoolBefore = a.wPool;
         w.creditAfterStake = a.credit;
+        w.wPoolUnitsBefore = a.wPoolUnits;
     }
     if (!w.game) return std::nullopt;
     GameRecord& g = *w.game;
@@ -95,10 +98,17 @@ std::optional<GameRecord> WatchStep(GameWatch& w, const GameState& b, const Game
     // the machine's suggestion, before the player can press a hold key.
     if (kind == StepKind::Tick && b.slideActive == 1 && a.slideActive == 0 && a.handPhase == 1)
         g.suggested = HoldsOf(a);
-    if (kind == StepKind::Key && b.handPhase == 1 && a.handPhase == 2) g.held = HoldsOf(a);
+    // The draw press fills the hand at once: a game cut short while the
+    // drawn cards slide in still shows what was drawn.
+    if (kind == StepKind::Key && b.handPhase == 1 && a.handPhase == 2) {
+        g.held = HoldsOf(a);
+        g.drawn = true;
+        g.final = HandCardsOf(a);
+    }
+    if (kind == StepKind::Dialog) g.topUps += a.credit - b.credit;
     if (b.handPhase == 2 && a.handPhase == 0) {
         w.settled = true;
-        g.final = CardsOf(a);
+        g.final = HandCardsOf(a);
         g.handClass = a.handClass;
         g.win = a.stake;
         g.bonus = a.bonusActive == 1 ? a.bonusAmount : 0;
@@ -109,10 +119,6 @@ std::optional<GameRecord> WatchStep(GameWatch& w, const GameState& b, const Game
     if (w.settled && TableIdle(a)) return Finish(w, a, true);
     if (ended) return Finish(w, a, false);
     return std::nullopt;
-}
-
-void WatchTopUp(GameWatch& w, Money amount) {
-    if (w.game) w.topUpsInGame += amount;
 }
 
 }  // namespace quibo

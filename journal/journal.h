@@ -1,12 +1,28 @@
-// The journal of a running machine: opened before the start-up, a run begun
-// after it, and every key press and tick followed (never changing the
-// machine). The game window and quibo-cli replay --journal call the same
-// procedures, so both keep the same history. A journal that cannot be kept
+// The journal of a running machine: it opens before the start-up, deals with
+// a last run that did not end with a quit, begins a run, and follows every
+// step (a key press, a tick, an action in the operator's dialog, the
+// window's close), never changing the machine.
+//
+// At every step that changes the quit value (the credit with the money on
+// the table), the W pool, the double-up history, a stake being placed, or the
+// cards and holds of a hand in play, it writes the run's checkpoint: that
+// money, and the whole machine with the game in progress. Each step is one
+// transaction with a full sync, its finished games (audited) and top-ups
+// included. The game window and quibo-cli replay --journal call the same
+// procedures, so both keep the same history.
+//
+// A write that fails is told to the player once; the journal keeps what it
+// could not write and tries again at each later step, so a lock held for a
+// moment by another program loses nothing. A journal that cannot be opened
 // says so once and falls silent; the game and its save go on as always.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "core/machine.h"
 #include "journal/game_watch.h"
@@ -15,28 +31,51 @@
 
 namespace quibo {
 
+// What a restart needs, seen in a state: when it changes, a checkpoint is due.
+struct RestartView {
+    Money quitValue = 0;
+    Money wPool = 0;
+    Money stake = 0;  // while staking only: a count moves it without moving the money
+    HistoryCards history{};
+    bool hand = false;
+    FiveCards cards{};
+    std::array<Whole, 5> holds{};
+    Whole handPhase = 0;
+    bool operator==(const RestartView&) const = default;
+};
+
 struct Journal {
     Database db;                         // closed: nothing is recorded this run
     std::function<JournalTime()> clock;  // the system's clock unless a test sets one
     std::int64_t gamesKept = kGamesKept;
-    std::int64_t runId = 0;  // 0 until the run has begun
+    std::int64_t runId = 0;  // 0 until the run is in the journal
     GameWatch watch;
-    GameState seen;  // the state after the last step followed
-    Checkpoint checkpoint;
+    GameState seen;        // the state after the last step followed
+    RestartView recorded;  // what the newest checkpoint holds
+    StepWrite unwritten;   // what a failed write left, written with the next step
+    std::string save;      // the save file as the run found it
+    std::optional<std::int64_t> takesOver;  // the run whose hand this one brought back
+    JournalTime started = 0;
+    std::chrono::steady_clock::time_point playing = std::chrono::steady_clock::now();
+    bool failing = false;        // the last write failed; the player has been told
+    bool findingsTold = false;   // an audit finding has been told this run
+    bool ended = false;          // the run's end is recorded once
 };
 
 JournalTime SystemTime();
 
-// Opens the save folder's journal, tells the player of any trouble with it,
-// and restores a run that never ended into the save file. Before RunStartUp.
-void OpenJournal(Journal& j, Machine& m);
-// After RunStartUp: a new run, starting from the state the start-up left.
-void BeginJournalRun(Journal& j, const Machine& m);
+// Opens the save folder's journal (telling the player of any trouble with
+// it), deals with the last run, runs the start-up unless a hand came back,
+// and begins a run from the state that leaves.
+void StartWithJournal(Journal& j, Machine& m);
 
-// Each runs the step (a key press, a tick, the window's close) and records
-// what it finished.
-void JournalKey(Journal& j, Machine& m, int key, const std::function<void()>& step);
-void JournalTick(Journal& j, Machine& m, const std::function<void()>& step);
-void JournalWindowClosed(Journal& j, Machine& m, const std::function<void()>& step);
+// Runs the step and records what it changed or finished.
+void JournalStep(Journal& j, Machine& m, StepKind kind, int key, const std::function<void()>& step);
+
+// The window's close ("window") or the desktop's end ("session"): between
+// hands a quit as Esc is; during a hand the hand is kept for the next start
+// when the journal could write it, else its money returns as at any quit.
+// True when the hand was kept.
+bool JournalClose(Journal& j, Machine& m, std::string_view ending);
 
 }  // namespace quibo

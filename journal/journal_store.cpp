@@ -8,11 +8,11 @@ namespace {
 
 void SaveCheckpoint(Database& db, std::int64_t runId, const Checkpoint& c) {
     Statement upsert(db,
-                     "INSERT INTO checkpoints (run_id, time, credit, w_pool, history) "
-                     "VALUES (?1, ?2, ?3, ?4, ?5) ON CONFLICT (run_id) DO UPDATE SET "
-                     "time = ?2, credit = ?3, w_pool = ?4, history = ?5");
+                     "INSERT INTO checkpoints (run_id, time, credit, w_pool, history, hand, machine) "
+                     "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7) ON CONFLICT (run_id) DO UPDATE SET "
+                     "time = ?2, credit = ?3, w_pool = ?4, history = ?5, hand = ?6, machine = ?7");
     upsert.Bind(1, runId).Bind(2, c.time).Bind(3, c.credit).Bind(4, c.wPool);
-    upsert.Bind(5, HistoryText(c.history)).Run();
+    upsert.Bind(5, HistoryText(c.history)).Bind(6, std::int64_t{c.hand}).Bind(7, c.machine).Run();
 }
 
 void InsertDoubleUps(Database& db, std::int64_t gameId, const GameRecord& game) {
@@ -28,68 +28,100 @@ void InsertDoubleUps(Database& db, std::int64_t gameId, const GameRecord& game) 
     }
 }
 
+void InsertFindings(Database& db, std::int64_t gameId, JournalTime time,
+                    const std::vector<AuditFinding>& findings) {
+    Statement insert(db,
+                     "INSERT INTO audit_findings (game_id, time, what, expected, found) "
+                     "VALUES (?, ?, ?, ?, ?)");
+    for (const AuditFinding& f : findings) {
+        insert.Bind(1, gameId).Bind(2, time).Bind(3, f.what).Bind(4, f.expected);
+        insert.Bind(5, f.found).Run();
+        insert.Reset();
+    }
+}
+
+std::int64_t InsertGame(Database& db, std::int64_t runId, const GameRecord& g) {
+    Statement insert(db,
+                     "INSERT INTO games (run_id, time, stake, credit_before, dealt, suggested, "
+                     "held, final, hand_class, win, bonus, n_pool_award, w_pool_award, collected, "
+                     "credit_after, w_pool_after, history_after, complete, drawn, resumed, "
+                     "top_ups, w_pool_before) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                     "?, ?, ?, ?, ?, ?, ?, ?)");
+    insert.Bind(1, runId).Bind(2, g.time).Bind(3, g.stake).Bind(4, g.creditBefore);
+    insert.Bind(5, CardsText(g.dealt)).Bind(6, MarksText(g.suggested)).Bind(7, MarksText(g.held));
+    insert.Bind(8, g.drawn ? CardsText(g.final) : "").Bind(9, g.handClass).Bind(10, g.win);
+    insert.Bind(11, g.bonus).Bind(12, g.nPoolAward).Bind(13, g.wPoolAward).Bind(14, g.collected);
+    insert.Bind(15, g.creditAfter).Bind(16, g.wPoolAfter).Bind(17, HistoryText(g.historyAfter));
+    insert.Bind(18, std::int64_t{g.complete}).Bind(19, std::int64_t{g.drawn});
+    insert.Bind(20, std::int64_t{g.resumed}).Bind(21, g.topUps).Bind(22, g.wPoolBefore).Run();
+    std::int64_t gameId = db.LastInsertId();
+    InsertDoubleUps(db, gameId, g);
+    return gameId;
+}
+
 }  // namespace
 
-std::int64_t InsertRun(Database& db, JournalTime time, const Checkpoint& start) {
+std::int64_t InsertRun(Database& db, JournalTime time, const Checkpoint& start,
+                       const std::string& save, std::optional<std::int64_t> takesOver) {
     Transaction transaction(db);
-    Statement insert(db, "INSERT INTO runs (started) VALUES (?)");
+    Statement insert(db, "INSERT INTO runs (started, played) VALUES (?, 0)");
     insert.Bind(1, time).Run();
     std::int64_t runId = db.LastInsertId();
     SaveCheckpoint(db, runId, start);
+    Statement fingerprint(db, "UPDATE checkpoints SET save = ? WHERE run_id = ?");
+    fingerprint.Bind(1, save).Bind(2, runId).Run();
+    if (takesOver) MarkRecovered(db, LastRun{*takesOver, "", {}, {}}, std::nullopt);
     transaction.Commit();
     return runId;
 }
 
-void EndRun(Database& db, std::int64_t runId, std::optional<JournalTime> time,
-            std::string_view ending) {
-    Statement update(db, "UPDATE runs SET ended = ?, ending = ? WHERE id = ?");
-    if (time)
-        update.Bind(1, *time);
+void WriteStep(Database& db, std::int64_t runId, const StepWrite& step, std::int64_t played,
+               std::int64_t gamesKept) {
+    Transaction transaction(db);
+    for (const AuditedGame& audited : step.games) {
+        std::int64_t gameId = InsertGame(db, runId, audited.game);
+        InsertFindings(db, gameId, audited.game.time, audited.findings);
+        FoldOldGames(db, gameId, gamesKept);
+    }
+    Statement topUp(db, "INSERT INTO top_ups (run_id, time, amount) VALUES (?, ?, ?)");
+    for (const TopUp& t : step.topUps) {
+        topUp.Bind(1, runId).Bind(2, t.time).Bind(3, t.amount).Run();
+        topUp.Reset();
+    }
+    if (step.checkpoint) SaveCheckpoint(db, runId, *step.checkpoint);
+    Statement run(db,
+                  "UPDATE runs SET played = ?1, ended = coalesce(?2, ended), "
+                  "ending = coalesce(?3, ending) WHERE id = ?4");
+    run.Bind(1, played);
+    if (step.end)
+        run.Bind(2, step.end->time).Bind(3, step.end->ending);
     else
-        update.BindNull(1);
-    update.Bind(2, ending).Bind(3, runId).Run();
-}
-
-std::int64_t InsertGame(Database& db, std::int64_t runId, const GameRecord& g,
-                        const Checkpoint& after, std::int64_t gamesKept) {
-    Transaction transaction(db);
-    Statement insert(db,
-                     "INSERT INTO games (run_id, time, stake, credit_before, dealt, suggested, "
-                     "held, final, hand_class, win, bonus, n_pool_award, w_pool_award, collected, "
-                     "credit_after, w_pool_after, history_after, complete) VALUES (?, ?, ?, ?, ?, "
-                     "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-    insert.Bind(1, runId).Bind(2, g.time).Bind(3, g.stake).Bind(4, g.creditBefore);
-    insert.Bind(5, CardsText(g.dealt)).Bind(6, MarksText(g.suggested)).Bind(7, MarksText(g.held));
-    insert.Bind(8, CardsText(g.final)).Bind(9, g.handClass).Bind(10, g.win).Bind(11, g.bonus);
-    insert.Bind(12, g.nPoolAward).Bind(13, g.wPoolAward).Bind(14, g.collected);
-    insert.Bind(15, g.creditAfter).Bind(16, g.wPoolAfter).Bind(17, HistoryText(g.historyAfter));
-    insert.Bind(18, std::int64_t{g.complete ? 1 : 0}).Run();
-    std::int64_t gameId = db.LastInsertId();
-    InsertDoubleUps(db, gameId, g);
-    SaveCheckpoint(db, runId, after);
-    FoldOldGames(db, gameId, gamesKept);
-    transaction.Commit();
-    return gameId;
-}
-
-void InsertTopUp(Database& db, std::int64_t runId, JournalTime time, Money amount,
-                 const Checkpoint& after) {
-    Transaction transaction(db);
-    Statement insert(db, "INSERT INTO top_ups (run_id, time, amount) VALUES (?, ?, ?)");
-    insert.Bind(1, runId).Bind(2, time).Bind(3, amount).Run();
-    SaveCheckpoint(db, runId, after);
+        run.BindNull(2).BindNull(3);
+    run.Bind(4, runId).Run();
     transaction.Commit();
 }
 
-std::optional<UnendedRun> FindUnendedRun(Database& db) {
+std::optional<LastRun> FindLastRun(Database& db) {
     Statement find(db,
-                   "SELECT r.id, c.time, c.credit, c.w_pool, c.history FROM runs r "
-                   "JOIN checkpoints c ON c.run_id = r.id WHERE r.ending = 'running' "
-                   "ORDER BY r.id DESC LIMIT 1");
-    if (!find.Step()) return std::nullopt;
-    return UnendedRun{
-        find.Integer(0),
-        {find.Integer(1), find.Integer(2), find.Integer(3), ParseHistory(find.Text(4))}};
+                   "SELECT r.id, r.ending, c.time, c.credit, c.w_pool, c.history, c.hand, "
+                   "c.machine, c.save, r.recovered FROM runs r JOIN checkpoints c "
+                   "ON c.run_id = r.id ORDER BY r.id DESC LIMIT 1");
+    if (!find.Step() || find.Integer(9) != 0) return std::nullopt;
+    LastRun run;
+    run.runId = find.Integer(0);
+    run.ending = find.Text(1);
+    run.checkpoint = {find.Integer(2),       find.Integer(3),   find.Integer(4),
+                      ParseHistory(find.Text(5)), find.Integer(6) != 0, find.Text(7)};
+    if (!find.IsNull(8)) run.save = find.Text(8);
+    return run;
+}
+
+void MarkRecovered(Database& db, const LastRun& run, const std::optional<GameRecord>& cutShort) {
+    if (cutShort) InsertGame(db, run.runId, *cutShort);
+    Statement mark(db,
+                   "UPDATE runs SET recovered = 1, ending = CASE ending WHEN 'running' "
+                   "THEN 'not ended' ELSE ending END WHERE id = ?");
+    mark.Bind(1, run.runId).Run();
 }
 
 }  // namespace quibo

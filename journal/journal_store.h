@@ -1,11 +1,15 @@
-// Writing the journal: runs, games, top-ups and each run's checkpoint, each
-// a single transaction, so a kill leaves either all of it or none.
+// Writing the journal: a run, then what each step brings (games, top-ups, the
+// run's new checkpoint, its end) as a single transaction, so a kill leaves
+// either all of a step or none of it.
 #pragma once
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "journal/game_audit.h"
 #include "journal/records.h"
 #include "journal/sqlite_db.h"
 
@@ -14,24 +18,55 @@ namespace quibo {
 // Games beyond this many are folded into the stored totals (see fold.h).
 inline constexpr std::int64_t kGamesKept = 10000;
 
-// A new run, its checkpoint the state the start-up left.
-std::int64_t InsertRun(Database& db, JournalTime time, const Checkpoint& start);
-// How the run ended: "esc", "window", "game" or "not ended".
-void EndRun(Database& db, std::int64_t runId, std::optional<JournalTime> time,
-            std::string_view ending);
-
-// The game and its double-ups, the run's new checkpoint, and the fold of
-// games beyond `gamesKept`.
-std::int64_t InsertGame(Database& db, std::int64_t runId, const GameRecord& game,
-                        const Checkpoint& after, std::int64_t gamesKept = kGamesKept);
-void InsertTopUp(Database& db, std::int64_t runId, JournalTime time, Money amount,
-                 const Checkpoint& after);
-
-struct UnendedRun {
-    std::int64_t runId;
-    Checkpoint checkpoint;
+struct AuditedGame {
+    GameRecord game;
+    std::vector<AuditFinding> findings;
 };
-// The newest run still marked running, with the state to restore.
-std::optional<UnendedRun> FindUnendedRun(Database& db);
+
+struct TopUp {
+    JournalTime time = 0;
+    Money amount = 0;
+};
+
+// How a run ended: "esc", "window", "session" or "game" ("not ended" is
+// written by the start that finds it running).
+struct RunEnd {
+    JournalTime time = 0;
+    std::string ending;
+};
+
+// What one step leaves to write; empty once written.
+struct StepWrite {
+    std::vector<AuditedGame> games;
+    std::vector<TopUp> topUps;
+    std::optional<Checkpoint> checkpoint;
+    std::optional<RunEnd> end;
+    bool Empty() const { return games.empty() && topUps.empty() && !checkpoint && !end; }
+};
+
+// A new run, its checkpoint the machine the start left and `save` the save
+// file as the start found it; `takesOver` a run whose hand the start brought
+// back, marked recovered in the same transaction.
+std::int64_t InsertRun(Database& db, JournalTime time, const Checkpoint& start,
+                       const std::string& save, std::optional<std::int64_t> takesOver = {});
+
+// The step's games (each with its double-ups and audit findings, then the fold
+// of games beyond `gamesKept`), top-ups, checkpoint, the run's steady time
+// played so far in milliseconds, and its end.
+void WriteStep(Database& db, std::int64_t runId, const StepWrite& step, std::int64_t played,
+               std::int64_t gamesKept = kGamesKept);
+
+struct LastRun {
+    std::int64_t runId = 0;
+    std::string ending;  // "running" when it never ended
+    Checkpoint checkpoint;
+    std::optional<std::string> save;  // none: a journal from before fingerprints
+};
+// The newest run, unless a start has already dealt with it.
+std::optional<LastRun> FindLastRun(Database& db);
+
+// A start dealt with the run: it is marked recovered ("not ended" when it
+// was running), with the game that was on when it stopped, if any.
+void MarkRecovered(Database& db, const LastRun& run, const std::optional<GameRecord>& cutShort);
 
 }  // namespace quibo

@@ -17,11 +17,13 @@ void AddFolded(Database& db, Meters& m) {
         m.*kGameTotals[i] += folded.Integer(static_cast<int>(i));
 }
 
-// A run that never ended counts up to its last checkpoint.
+// Runs count the time played on a steady clock; those recorded before it
+// was kept count by the wall clock, up to their end or last checkpoint.
 void AddRuns(Database& db, Meters& m) {
     Statement runs(db,
-                   "SELECT count(*), coalesce(sum(max(0, coalesce(r.ended, c.time, r.started) - "
-                   "r.started)), 0) FROM runs r LEFT JOIN checkpoints c ON c.run_id = r.id");
+                   "SELECT count(*), coalesce(sum(coalesce(r.played, max(0, coalesce(r.ended, "
+                   "c.time, r.started) - r.started))), 0) FROM runs r "
+                   "LEFT JOIN checkpoints c ON c.run_id = r.id");
     runs.Step();
     m.runs = runs.Integer(0);
     m.timePlayed = runs.Integer(1);

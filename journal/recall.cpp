@@ -21,7 +21,8 @@ std::vector<GameRecord> ReadRecentGames(Database& db, std::int64_t count) {
     Statement read(db,
                    "SELECT id, time, stake, credit_before, dealt, suggested, held, final, "
                    "hand_class, win, bonus, n_pool_award, w_pool_award, collected, credit_after, "
-                   "w_pool_after, history_after, complete FROM games ORDER BY id DESC LIMIT ?");
+                   "w_pool_after, history_after, complete, drawn, resumed, top_ups, w_pool_before "
+                   "FROM games ORDER BY id DESC LIMIT ?");
     read.Bind(1, count);
     std::vector<GameRecord> games;
     while (read.Step()) {
@@ -44,6 +45,10 @@ std::vector<GameRecord> ReadRecentGames(Database& db, std::int64_t count) {
         g.wPoolAfter = read.Integer(15);
         g.historyAfter = ParseHistory(read.Text(16));
         g.complete = read.Integer(17) != 0;
+        g.drawn = read.Integer(18) != 0;
+        g.resumed = read.Integer(19) != 0;
+        g.topUps = read.Integer(20);
+        g.wPoolBefore = read.Integer(21);
         games.push_back(std::move(g));
     }
     for (GameRecord& g : games)

@@ -36,6 +36,7 @@ struct GameRecord {
     FiveCards dealt{};
     FiveMarks suggested{};  // the machine's holds for the dealt hand
     FiveMarks held{};       // the player's holds at the draw
+    bool drawn = false;     // false: cut short before the draw, `final` holds nothing
     FiveCards final{};
     Whole handClass = 0;  // 0..12; the row won follows from it
     Money win = 0;        // the stake once the hand is settled, before any bonus
@@ -43,23 +44,30 @@ struct GameRecord {
     std::vector<DoubleUpRecord> doubleUps;
     Money nPoolAward = 0;
     Money wPoolAward = 0;
+    Money topUps = 0;  // the operator's credit added while the game was on
+    Money wPoolBefore = 0;
     // What the game gave back to the credit beyond its stake (halves taken
     // with key 1 and extra stakes of key 5 included): credit after = credit
-    // before - stake + collected, top-ups apart.
+    // before - stake + collected + top-ups.
     Money collected = 0;
     Money creditAfter = 0;
     Money wPoolAfter = 0;
     HistoryCards historyAfter{};
     bool complete = true;  // false: cut short by a quit, its table money returned
+    bool resumed = false;  // brought back by a restart in the middle of its hand
     bool operator==(const GameRecord&) const = default;
 };
 
-// The state a restart restores after a run that never ended.
+// What a restart needs of a run's last recorded step: the money a quit then
+// would have kept (credit, W pool, history: what the save holds), and while a
+// hand was in play, the whole machine to bring it back.
 struct Checkpoint {
     JournalTime time = 0;
-    Money credit = 0;
+    Money credit = 0;  // the quit value: the credit with the money on the table
     Money wPool = 0;
     HistoryCards history{};
+    bool hand = false;    // a hand was in play
+    std::string machine;  // the machine snapshot (see machine_snapshot.h)
 };
 
 struct Meters {

@@ -1,10 +1,10 @@
 #include "journal/recovery.h"
 
-#include <sys/stat.h>
-
 #include <string>
 
 #include "journal/journal_store.h"
+#include "journal/machine_snapshot.h"
+#include "journal/save_fingerprint.h"
 #include "journal/time_text.h"
 #include "storage/save_codec.h"
 #include "storage/save_file.h"
@@ -13,16 +13,6 @@
 namespace quibo {
 
 namespace {
-
-// A save written at or after the checkpoint came from the run's own quit
-// (killed before the journal heard of it): it is the newer, and stays.
-bool SaveIsNewer(const Machine& m, JournalTime checkpoint) {
-    struct stat info {};
-    if (m.saveFolder.empty() || ::stat(SaveFilePath(m).c_str(), &info) != 0) return false;
-    JournalTime written =
-        static_cast<JournalTime>(info.st_mtim.tv_sec) * 1000 + info.st_mtim.tv_nsec / 1000000;
-    return written >= checkpoint;
-}
 
 std::vector<std::string> ScrambledLines(const Checkpoint& c) {
     GameState s;
@@ -36,30 +26,75 @@ std::vector<std::string> ScrambledLines(const Checkpoint& c) {
     return lines;
 }
 
+std::string HandBackText(const LastRun& run, const GameState& s) {
+    const std::string when = TimeText(run.checkpoint.time);
+    const std::string what = "stake " + NumberText(s.stake) + ", credit " + NumberText(s.credit) +
+                             ". Play it on from there.";
+    if (run.ending == "running")
+        return "Quibo did not end properly last time. The hand in play at " + when +
+               " has come back as it stood: " + what;
+    return "The hand in play when Quibo was closed at " + when + " has come back: " + what;
+}
+
+// The money of the last step goes into the save; the box says so.
+void RestoreMoney(Machine& m, const Checkpoint& c, bool handLost) {
+    const std::string when = TimeText(c.time);
+    std::string text = "Quibo did not end properly last time. ";
+    if (handLost)
+        text += "The hand in play could not be brought back, so its stake went back to the "
+                "credit. ";
+    if (c.credit < kLeastSavedCredit) {
+        DeleteSaveFileOrSay(m);
+        text += "The credit of " + NumberText(c.credit) + " left at " + when +
+                " is too little to keep, so a new game starts.";
+    } else if (auto reason = WriteSaveFileLines(m, ScrambledLines(c))) {
+        text += "The credit of " + NumberText(c.credit) + " left at " + when +
+                " could not be restored: " + *reason + ".";
+    } else {
+        text += "The credit of " + NumberText(c.credit) + " left at " + when +
+                " has been restored.";
+    }
+    m.platform->ShowMessage(text, "Quibo", MessageButtons::Ok);
+}
+
+// The game that was on, ended as a quit would have ended it: its table money
+// in the credit.
+std::optional<GameRecord> CutShort(GameWatch watch, GameState s, JournalTime time) {
+    s.credit = QuitValue(s);
+    auto finished = WatchStep(watch, s, s, true, StepKind::Close, 0, time);
+    if (!finished) return std::nullopt;
+    return finished->record;
+}
+
 }  // namespace
 
-void RecoverUnendedRun(Database& db, Machine& m) {
-    std::optional<UnendedRun> run = FindUnendedRun(db);
-    if (!run) return;
+Recovered RecoverLastRun(Database& db, Machine& m) {
+    std::optional<LastRun> run = FindLastRun(db);
+    if (!run) return {};
     const Checkpoint& c = run->checkpoint;
-    if (!SaveIsNewer(m, c.time)) {
-        const std::string when = TimeText(c.time);
-        std::string text;
-        if (c.credit < kLeastSavedCredit) {
-            DeleteSaveFileOrSay(m);
-            text = "Quibo did not end properly last time. The credit of " + NumberText(c.credit) +
-                   " left at " + when + " is too little to keep, so a new game starts.";
-        } else if (auto reason = WriteSaveFileLines(m, ScrambledLines(c))) {
-            text = "Quibo did not end properly last time, and the credit of " +
-                   NumberText(c.credit) + " left at " + when +
-                   " could not be restored: " + *reason + ".";
-        } else {
-            text = "Quibo did not end properly last time. The credit of " + NumberText(c.credit) +
-                   " left at " + when + " has been restored.";
-        }
-        m.platform->ShowMessage(text, "Quibo", MessageButtons::Ok);
+    const bool running = run->ending == "running";
+    const bool kept = (run->ending == "window" || run->ending == "session") && c.hand;
+    if (!running && !kept) return {};
+    const bool saveMovedOn = running && run->save && *run->save != SaveFingerprint(m);
+    Machine stood;
+    const std::optional<GameWatch> watch = RestoreMachine(c.machine, stood);
+    if (c.hand && watch && !saveMovedOn) {
+        const std::uint64_t revision = m.screen.revision;
+        m.state = stood.state;
+        m.screen = std::move(stood.screen);
+        m.screen.revision = revision + 1;  // all of it is new to the renderer
+        Recovered back{true, *watch, run->runId};
+        if (back.watch.game) back.watch.game->resumed = true;
+        m.platform->ShowMessage(HandBackText(*run, m.state), "Quibo", MessageButtons::Ok);
+        return back;
     }
-    EndRun(db, run->runId, std::nullopt, "not ended");
+    if (!saveMovedOn) RestoreMoney(m, c, c.hand);
+    std::optional<GameRecord> cutShort;
+    if (watch) cutShort = CutShort(*watch, stood.state, c.time);
+    Transaction transaction(db);
+    MarkRecovered(db, *run, cutShort);
+    transaction.Commit();
+    return {};
 }
 
 }  // namespace quibo

@@ -1,17 +1,35 @@
-// Credit that survives a crash: a run that never ended (killed, crashed, the
-// power cut) left its save file as it was before the run. The journal's
-// checkpoint of that run, the state after its last completed game, goes into
-// the save file with the game's own safe writer before the start-up reads it.
-// A game cut off in the middle is void: its stake was never taken from the
-// checkpoint.
+// What a start does about the last run when it did not end with a plain quit.
+//
+// - A run that never ended (killed, crashed, the power cut) whose last
+//   checkpoint holds a hand in play, and a run closed by its window or the
+//   desktop during a hand: the whole machine comes back as it stood at that
+//   checkpoint, the cards, holds, stake, pay table and panels, and the game
+//   goes on as the same game. No start-up runs.
+// - A run that never ended between hands: the quit value of its last step
+//   (the credit with the money on the table, a win being counted whole) goes
+//   into the save file with the game's own safe writer, the game that was on
+//   is recorded as cut short, and then the start-up runs as always.
+// - Unless the save moved on after the run found it: its own quit wrote it
+//   and the program was killed before the journal heard. The save is newer
+//   and stays. No clock is asked.
+// A box tells the player in plain words what came back, and from when.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "core/machine.h"
+#include "journal/game_watch.h"
 #include "journal/sqlite_db.h"
 
 namespace quibo {
 
-// Tells the player what was restored and from when; marks the run "not ended".
-void RecoverUnendedRun(Database& db, Machine& m);
+struct Recovered {
+    bool handBack = false;  // the machine is back whole: no start-up
+    GameWatch watch;        // the game it carries on
+    std::optional<std::int64_t> takenOver;  // the run the next one takes over
+};
+
+Recovered RecoverLastRun(Database& db, Machine& m);
 
 }  // namespace quibo

@@ -9,7 +9,7 @@ namespace {
 
 // Step k takes version k to k + 1 and ends by setting that version; the
 // numbers are written out because PRAGMA takes no bound value.
-constexpr std::array<std::string_view, 1> kMigrations = {
+constexpr std::array<std::string_view, 2> kMigrations = {
     R"sql(
 PRAGMA application_id = 1366649186;
 CREATE TABLE runs (
@@ -81,6 +81,32 @@ CREATE TABLE folded (
 );
 INSERT INTO folded VALUES (1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 PRAGMA user_version = 1;
+)sql",
+    // A checkpoint at every step that changes the money or the hand: the
+    // quit value in `credit`, the whole machine while a hand is in play, and
+    // the save as the run found it, so that a restart never needs a clock.
+    R"sql(
+ALTER TABLE runs ADD COLUMN played INTEGER;  -- milliseconds on a steady clock; NULL before
+ALTER TABLE runs ADD COLUMN recovered INTEGER NOT NULL DEFAULT 0;  -- a later start took it over
+ALTER TABLE checkpoints ADD COLUMN hand INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE checkpoints ADD COLUMN machine TEXT NOT NULL DEFAULT '';
+ALTER TABLE checkpoints ADD COLUMN save TEXT;  -- the save file's fingerprint; NULL: unknown
+ALTER TABLE games ADD COLUMN drawn INTEGER NOT NULL DEFAULT 1;
+ALTER TABLE games ADD COLUMN resumed INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE games ADD COLUMN top_ups INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE games ADD COLUMN w_pool_before INTEGER NOT NULL DEFAULT 0;
+-- A game cut short before its settlement was kept with no final hand, which
+-- read as five jokers; five jokers that were really drawn always win.
+UPDATE games SET drawn = 0, final = '' WHERE complete = 0 AND final = '0 0 0 0 0' AND win = 0;
+CREATE TABLE audit_findings (
+    id INTEGER PRIMARY KEY,
+    game_id INTEGER NOT NULL,
+    time INTEGER NOT NULL,
+    what TEXT NOT NULL,
+    expected INTEGER NOT NULL,
+    found INTEGER NOT NULL
+);
+PRAGMA user_version = 2;
 )sql",
 };
 
