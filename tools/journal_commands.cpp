@@ -85,7 +85,8 @@ Json GameJson(const GameRecord& g) {
             {"dealt", CardsJson(g.dealt)},
             {"suggested", MarksJson(g.suggested)},
             {"held", MarksJson(g.held)},
-            {"final", CardsJson(g.final)},
+            {"drawn", g.drawn},
+            {"final", g.drawn ? CardsJson(g.final) : Json()},
             {"handClass", g.handClass},
             {"row", ClassName(g.handClass)},
             {"win", g.win},
@@ -93,18 +94,21 @@ Json GameJson(const GameRecord& g) {
             {"doubleUps", doubleUps},
             {"nPoolAward", g.nPoolAward},
             {"wPoolAward", g.wPoolAward},
+            {"topUps", g.topUps},
             {"collected", g.collected},
             {"creditAfter", g.creditAfter},
-            {"complete", g.complete}};
+            {"complete", g.complete},
+            {"resumed", g.resumed}};
 }
 
 void PrintGame(const GameRecord& g, std::ostream& out) {
     out << "game " << g.id << "  " << TimeText(g.time) << "  stake " << g.stake
-        << (g.complete ? "" : "  (cut short by a quit)") << '\n';
+        << (!g.complete ? "  (cut short by a quit)" : g.resumed ? "  (resumed after a restart)" : "")
+        << '\n';
     out << "  dealt      " << CardsLine(g.dealt) << '\n';
     out << "  suggested  " << MarksLine(g.suggested) << '\n';
     out << "  held       " << MarksLine(g.held) << '\n';
-    out << "  final      " << CardsLine(g.final) << '\n';
+    out << "  final      " << (g.drawn ? CardsLine(g.final) : "not drawn") << '\n';
     out << "  row        " << ClassName(g.handClass) << "  win " << g.win << "  bonus " << g.bonus
         << '\n';
     for (const DoubleUpRecord& d : g.doubleUps)

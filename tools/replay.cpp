@@ -102,9 +102,7 @@ int CharCode(const std::string& word) {
 class Replay {
 public:
     Replay(std::ostream& out, std::filesystem::path saveFolder, bool journal)
-        : out_(out), platform_(out), saveFolder_(std::move(saveFolder)) {
-        if (journal) journal_.emplace();
-    }
+        : out_(out), platform_(out), saveFolder_(std::move(saveFolder)), journaled_(journal) {}
 
     bool Quit() const { return platform_.quit; }
     const Machine* Finished() const { return machine_ ? &*machine_ : nullptr; }
@@ -117,6 +115,7 @@ public:
             {"random", &Replay::Random},
             {"answer", &Replay::Answer},
             {"start", &Replay::Start},
+            {"crash", &Replay::Crash},
             {"key", &Replay::Key},
             {"tick", &Replay::Tick},
             {"dialog-key", &Replay::DialogKey},
@@ -163,16 +162,29 @@ private:
 
     void Start(const Words& w) {
         ExpectArgs(w, 0, 0);
-        if (machine_) throw ScriptStop("start may come only once");
+        if (machine_) throw ScriptStop("start may come only once, or again after crash");
         std::string refusal;
         folderLock_ = SaveFolderLock::Take(saveFolder_, refusal);
         if (!folderLock_) throw ScriptStop(refusal);
         machine_.emplace();
         machine_->platform = &platform_;
         machine_->saveFolder = saveFolder_;
-        if (journal_) OpenJournal(*journal_, *machine_);
-        RunStartUp(*machine_);
-        if (journal_) BeginJournalRun(*journal_, *machine_);
+        if (journaled_)
+            StartWithJournal(journal_.emplace(), *machine_);
+        else
+            RunStartUp(*machine_);
+    }
+
+    // As a kill: nothing more is saved or recorded; what the journal
+    // committed stays. The folder is free for the next start.
+    void Crash(const Words& w) {
+        ExpectArgs(w, 0, 0);
+        Started();
+        journal_.reset();
+        machine_.reset();
+        folderLock_.reset();
+        out_ << JsonLine({{"crash", true}});
+        out_.flush();
     }
 
     Machine& Started() {
@@ -180,15 +192,19 @@ private:
         return *machine_;
     }
 
+    // Every input is one step; with --journal the journal follows it.
+    void RunStep(StepKind kind, int key, const std::function<void()>& step) {
+        if (journal_)
+            JournalStep(*journal_, *machine_, kind, key, step);
+        else
+            step();
+    }
+
     void Key(const Words& w) {
         ExpectArgs(w, 1, 1);
         int code = KeyCode(w[1]);
         Machine& m = Started();
-        if (!journal_) {
-            OnKeyDown(m, code);
-            return;
-        }
-        JournalKey(*journal_, m, code, [&] { OnKeyDown(m, code); });
+        RunStep(StepKind::Key, code, [&] { OnKeyDown(m, code); });
     }
 
     void Tick(const Words& w) {
@@ -205,13 +221,14 @@ private:
             return;
         }
         for (std::uint64_t i = 0; i < count && !m.ended; ++i)
-            JournalTick(*journal_, m, [&] { RunTicks(m, platform_, 1); });
+            RunStep(StepKind::Tick, 0, [&] { RunTicks(m, platform_, 1); });
     }
 
     void DialogKey(const Words& w) {
         ExpectArgs(w, 1, 1);
         int code = CharCode(w[1]);
-        DeliverDialogKey(Started(), code);
+        Machine& m = Started();
+        RunStep(StepKind::Dialog, 0, [&] { DeliverDialogKey(m, code); });
     }
 
     void DialogType(const Words& w) {
@@ -219,18 +236,20 @@ private:
         Machine& m = Started();
         for (unsigned char c : w[1]) {
             if (m.ended) return;
-            DeliverDialogKey(m, c);
+            RunStep(StepKind::Dialog, 0, [&] { DeliverDialogKey(m, c); });
         }
     }
 
     void DialogOk(const Words& w) {
         ExpectArgs(w, 0, 0);
-        ClickDialogOk(Started());
+        Machine& m = Started();
+        RunStep(StepKind::Dialog, 0, [&] { ClickDialogOk(m); });
     }
 
     void DialogCancel(const Words& w) {
         ExpectArgs(w, 0, 0);
-        ClickDialogCancel(Started());
+        Machine& m = Started();
+        RunStep(StepKind::Dialog, 0, [&] { ClickDialogCancel(m); });
     }
 
     void Dump(const Words& w) {
@@ -246,6 +265,7 @@ private:
     // Held from the start to the end of the replay, as the game holds it.
     std::optional<SaveFolderLock> folderLock_;
     std::optional<Machine> machine_;
+    bool journaled_;
     std::optional<Journal> journal_;
 };
 

@@ -65,9 +65,10 @@ std::optional<Violation> Checker::Start(const Launch& launch) {
     platform_.quit = false;
     platform_.answers = {kAnswerYes};
     journal_.reset();
-    if (journaled_) OpenJournal(journal_.emplace(), machine_);
-    RunStartUp(machine_);
-    if (journal_) BeginJournalRun(*journal_, machine_);
+    if (journaled_)
+        StartWithJournal(journal_.emplace(), machine_);
+    else
+        RunStartUp(machine_);
     platform_.answers.clear();
     std::optional<GameState> beforeEsc = std::exchange(beforeEsc_, std::nullopt);
     if (beforeEsc)
@@ -82,18 +83,12 @@ std::optional<Violation> Checker::Run(Action& action) {
     before_ = m.state;
     switch (action.kind) {
         case ActionKind::Key:
-            if (journal_)
-                JournalKey(*journal_, m, action.code, [&] { OnKeyDown(m, action.code); });
-            else
-                OnKeyDown(m, action.code);
+            RunStep(StepKind::Key, action.code, [&] { OnKeyDown(m, action.code); });
             return AfterKey(action.code);
         case ActionKind::Tick:
             for (int tick = 1; tick <= action.code && !m.ended; ++tick) {
                 before_ = m.state;
-                if (journal_)
-                    JournalTick(*journal_, m, [&] { RunTicks(m, platform_, 1); });
-                else
-                    RunTicks(m, platform_, 1);
+                RunStep(StepKind::Tick, 0, [&] { RunTicks(m, platform_, 1); });
                 if (auto violation = AfterTick()) {
                     action.code = tick;
                     return violation;
@@ -104,16 +99,23 @@ std::optional<Violation> Checker::Run(Action& action) {
             platform_.clock = action.seconds;
             return std::nullopt;
         case ActionKind::DialogKey:
-            DeliverDialogKey(m, action.code);
+            RunStep(StepKind::Dialog, 0, [&] { DeliverDialogKey(m, action.code); });
             break;
         case ActionKind::DialogOk:
-            ClickDialogOk(m);
+            RunStep(StepKind::Dialog, 0, [&] { ClickDialogOk(m); });
             break;
         case ActionKind::DialogCancel:
-            ClickDialogCancel(m);
+            RunStep(StepKind::Dialog, 0, [&] { ClickDialogCancel(m); });
             break;
     }
     return AfterDialogInput(dialogWasOpen);
+}
+
+void Checker::RunStep(StepKind kind, int key, const std::function<void()>& step) {
+    if (journal_)
+        JournalStep(*journal_, machine_, kind, key, step);
+    else
+        step();
 }
 
 bool Checker::DialogOpen() const {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -49,6 +50,8 @@ public:
     std::uint64_t Hands() const { return hands_; }
 
 private:
+    // Every input is one step; a journaled program's journal follows it.
+    void RunStep(StepKind kind, int key, const std::function<void()>& step);
     std::optional<Violation> AfterKey(int key);
     std::optional<Violation> AfterTick();
     std::optional<Violation> AfterDialogInput(bool wasOpen);
