@@ -1,14 +1,19 @@
-// What the journal costs a game: the one transaction that records it (a
-// synced write to the save folder's disk), and following a step of the
-// machine, which every key press and tick pays.
+// What the journal costs: the one transaction a step writes (a synced write
+// to the save folder's disk, the whole machine in it), a whole game played
+// with the journal following every step, and an idle tick, which writes
+// nothing. Run under LD_PRELOAD=libquibo_slow_fsync.so to see a disk whose
+// every sync takes 5 ms: the worst step of a game must stay under 10 ms.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <sstream>
 
+#include "control/key_codes.h"
+#include "control/key_handler.h"
 #include "journal/journal.h"
-#include "journal/journal_file.h"
+#include "journal/machine_snapshot.h"
 #include "sequencer/tick.h"
-#include "storage/start_up.h"
 #include "tools/scripted_platform.h"
 #include "tools/temp_folder.h"
 
@@ -22,44 +27,85 @@ GameRecord TypicalGame() {
     g.dealt = {12, 0, 33, 4, 51};
     g.suggested = {true, true, false, false, false};
     g.held = g.suggested;
+    g.drawn = true;
     g.final = {12, 0, 40, 7, 2};
     g.handClass = 3;
     g.win = 30;
     g.doubleUps = {{3, "big", 9, "won", 30, 60}, {3, "small", 20, "lost", 60, 0}};
-    g.collected = 0;
     g.creditAfter = 990;
     return g;
 }
 
-// A whole game's record, committed with a full sync, the old games folded
-// past 10,000 as the game does.
-void BM_JournalRecordGame(benchmark::State& state) {
-    TempFolder folder("quibo-bench-");
-    JournalOpening opening = OpenJournalFile(folder.path);
-    Database& db = opening.db;
-    const std::int64_t run = InsertRun(db, 0, {});
-    const GameRecord game = TypicalGame();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(InsertGame(db, run, game, {0, 990, 0, {}}));
-}
-BENCHMARK(BM_JournalRecordGame)->UseRealTime()->Unit(benchmark::kMicrosecond);
-
-// One idle tick followed by the journal: the copy of the state and the watch.
-void BM_JournalFollowTick(benchmark::State& state) {
-    TempFolder folder("quibo-bench-");
+struct JournaledMachine {
+    TempFolder folder{"quibo-bench-"};
     std::ostringstream events;
-    ScriptedPlatform platform(events);
+    ScriptedPlatform platform{events};
     Machine m;
-    m.platform = &platform;
-    m.saveFolder = folder.path;
     Journal journal;
-    OpenJournal(journal, m);
-    RunStartUp(m);
-    BeginJournalRun(journal, m);
+
+    JournaledMachine() {
+        m.platform = &platform;
+        m.saveFolder = folder.path;
+        platform.rng = SplitMix64{2026};
+        StartWithJournal(journal, m);
+    }
+    void Key(int key) {
+        JournalStep(journal, m, StepKind::Key, key, [&] { OnKeyDown(m, key); });
+    }
+    void Tick() {
+        JournalStep(journal, m, StepKind::Tick, 0, [&] { OnTick(m); });
+    }
+};
+
+// The transaction of a step that finishes a game: the game, its double-ups,
+// its audit, the checkpoint with the whole machine, the fold.
+void BM_JournalWriteGameStep(benchmark::State& state) {
+    JournaledMachine j;
+    StepWrite step;
+    step.games.push_back({TypicalGame(), {}});
+    step.checkpoint = Checkpoint{0, 990, 0, {}, false, MachineSnapshot(j.m, j.journal.watch)};
     for (auto _ : state)
-        JournalTick(journal, m, [&] { OnTick(m); });
+        WriteStep(j.journal.db, j.journal.runId, step, 0);
 }
-BENCHMARK(BM_JournalFollowTick);
+BENCHMARK(BM_JournalWriteGameStep)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+// Whole games (stake 5, the machine's holds, collect), every step followed
+// and timed; "worst ms" is the longest single step, the delay a tick or a
+// key press can suffer.
+void BM_JournalPlayedGames(benchmark::State& state) {
+    JournaledMachine j;
+    double worst = 0;
+    auto timed = [&](auto step) {
+        const auto start = std::chrono::steady_clock::now();
+        step();
+        worst = std::max(worst, std::chrono::duration<double, std::milli>(
+                                    std::chrono::steady_clock::now() - start)
+                                    .count());
+    };
+    for (auto _ : state) {
+        for (int press = 0; press < 5; ++press)
+            timed([&] { j.Key(kKeySpace); });
+        timed([&] { j.Key(kKeyEnter); });
+        for (int tick = 0; tick < 40; ++tick)
+            timed([&] { j.Tick(); });
+        timed([&] { j.Key(kKeyEnter); });
+        for (int tick = 0; tick < 80; ++tick)
+            timed([&] { j.Tick(); });
+        timed([&] { j.Key(kKeyBackspace); });
+        for (int tick = 0; tick < 400; ++tick)
+            timed([&] { j.Tick(); });
+    }
+    state.counters["worst ms"] = worst;
+}
+BENCHMARK(BM_JournalPlayedGames)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// One idle tick followed by the journal: nothing changes, nothing is written.
+void BM_JournalFollowIdleTick(benchmark::State& state) {
+    JournaledMachine j;
+    for (auto _ : state)
+        j.Tick();
+}
+BENCHMARK(BM_JournalFollowIdleTick);
 
 }  // namespace
 }  // namespace quibo
