@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QIcon>
 #include <QPixmap>
+#include <QSessionManager>
 #include <QStandardPaths>
 
 #include <filesystem>
@@ -18,12 +19,12 @@
 #include "storage/program_folder.h"
 #include "storage/save_folder_lock.h"
 #include "storage/settings.h"
-#include "storage/start_up.h"
 #include "ui/art/pictures.h"
 #include "ui/game_window.h"
 #include "ui/lettering.h"
 #include "ui/player_settings.h"
 #include "ui/qt_platform.h"
+#include "ui/termination.h"
 
 namespace {
 
@@ -93,9 +94,7 @@ int main(int argc, char** argv) {
     }
     machine.operatorSettingsFile = quibo::kOperatorSettingsFile;
     quibo::Journal journal;
-    quibo::OpenJournal(journal, machine);
-    quibo::RunStartUp(machine);
-    quibo::BeginJournalRun(journal, machine);
+    quibo::StartWithJournal(journal, machine);
     if (!machine.accessCodeProblem.empty())
         std::cerr << "quibo: " << machine.accessCodeProblem << '\n';
 
@@ -103,5 +102,9 @@ int main(int argc, char** argv) {
     window.setWindowIcon(WindowIcon());
     window.ShowAsRemembered(fullscreen);
     window.StartTicking();
+    // The end of the desktop session closes the game as its close box does.
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,
+                     [&window](QSessionManager&) { window.CloseForSession(); });
+    quibo::CloseOnTermination([&window] { window.CloseForSession(); });
     return app.exec();
 }

@@ -57,8 +57,8 @@ int CharacterCode(const QKeyEvent& key) {
 
 }  // namespace
 
-CodeDialog::CodeDialog(Machine& machine, std::function<void()> afterEngine)
-    : machine_(machine), afterEngine_(std::move(afterEngine)) {
+CodeDialog::CodeDialog(Machine& machine, StepRunner runStep)
+    : machine_(machine), runStep_(std::move(runStep)) {
     setWindowTitle("Form1");
     setFixedSize(261, 90);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -72,14 +72,10 @@ CodeDialog::CodeDialog(Machine& machine, std::function<void()> afterEngine)
     entry_.setContextMenuPolicy(Qt::NoContextMenu);
     entry_.setAcceptDrops(false);
     entry_.setAttribute(Qt::WA_InputMethodEnabled, false);
-    connect(&ok_, &QPushButton::clicked, this, [this] {
-        ClickDialogOk(machine_);
-        afterEngine_();
-    });
-    connect(&cancel_, &QPushButton::clicked, this, [this] {
-        ClickDialogCancel(machine_);
-        afterEngine_();
-    });
+    connect(&ok_, &QPushButton::clicked, this,
+            [this] { runStep_([this] { ClickDialogOk(machine_); }); });
+    connect(&cancel_, &QPushButton::clicked, this,
+            [this] { runStep_([this] { ClickDialogCancel(machine_); }); });
     Follow();
 }
 
@@ -145,10 +141,8 @@ bool CodeDialog::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::KeyPress:
             // Every key is the engine's; those that type nothing do nothing.
-            if (const int code = CharacterCode(static_cast<const QKeyEvent&>(*event))) {
-                DeliverDialogKey(machine_, code);
-                afterEngine_();
-            }
+            if (const int code = CharacterCode(static_cast<const QKeyEvent&>(*event)))
+                runStep_([this, code] { DeliverDialogKey(machine_, code); });
             return true;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
@@ -163,8 +157,7 @@ bool CodeDialog::eventFilter(QObject* watched, QEvent* event) {
 void CodeDialog::closeEvent(QCloseEvent* event) {
     // The close box is Cancel; whether the window goes is the model's to say.
     event->ignore();
-    ClickDialogCancel(machine_);
-    afterEngine_();
+    runStep_([this] { ClickDialogCancel(machine_); });
 }
 
 }  // namespace quibo

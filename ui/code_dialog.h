@@ -18,9 +18,11 @@ namespace quibo {
 
 class CodeDialog : public QWidget {
 public:
-    // afterEngine runs after each engine call made from this window; it must
-    // bring every window, this one included, up to date with the model.
-    CodeDialog(Machine& machine, std::function<void()> afterEngine);
+    // Each engine call made from this window is run by `runStep`, which must
+    // run it as one step of the machine and then bring every window, this
+    // one included, up to date with the model.
+    using StepRunner = std::function<void(const std::function<void()>& engineCall)>;
+    CodeDialog(Machine& machine, StepRunner runStep);
 
     // Mirrors the model: the elements, the focus and whether this window is up.
     void Follow();
@@ -34,7 +36,7 @@ private:
     QWidget* WidgetOf(Elem id);
 
     Machine& machine_;
-    std::function<void()> afterEngine_;
+    StepRunner runStep_;
     QLabel label_{this};
     QLineEdit entry_{this};
     QPushButton ok_{this};

@@ -27,7 +27,8 @@ constexpr int kMain = static_cast<int>(Window::Main);
 GameWindow::GameWindow(Machine& machine, Journal journal)
     : machine_(machine),
       paintedRevision_(machine.screen.revision),
-      dialog_(machine, [this] { FollowModel(); }),
+      dialog_(machine,
+              [this](const std::function<void()>& call) { RunStep(StepKind::Dialog, 0, call); }),
       help_(this),
       trainer_(this),
       panel_(this, [this](const PanelButton& button) { PressPanelButton(button); }),
@@ -47,8 +48,12 @@ void GameWindow::Tick() {
     // A message box runs its own event loop while the engine waits for the
     // answer; a tick from that loop would run the engine inside itself.
     if (QtPlatform::MessageOpen()) return;
-    sound_.Follow(machine_, [this] {
-        JournalTick(journal_, machine_, [this] { OnTick(machine_); });
+    RunStep(StepKind::Tick, 0, [this] { OnTick(machine_); });
+}
+
+void GameWindow::RunStep(StepKind kind, int key, const std::function<void()>& call) {
+    sound_.Follow(machine_, [&] {
+        JournalStep(journal_, machine_, kind, key, call);
         FollowModel();
     });
 }
@@ -78,10 +83,7 @@ void GameWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void GameWindow::PressKey(int code) {
-    sound_.Follow(machine_, [this, code] {
-        JournalKey(journal_, machine_, code, [this, code] { OnKeyDown(machine_, code); });
-        FollowModel();
-    });
+    RunStep(StepKind::Key, code, [this, code] { OnKeyDown(machine_, code); });
 }
 
 bool GameWindow::ClosePage() {
@@ -191,9 +193,20 @@ GameWindow::~GameWindow() {
     SavePlayerSettings({saveGeometry(), isFullScreen()});
 }
 
+void GameWindow::CloseForSession() {
+    closingForSession_ = true;
+    close();
+}
+
 void GameWindow::closeEvent(QCloseEvent* event) {
-    // The close box quits the way Esc does, keeping the credit for the next run.
-    if (!machine_.ended) JournalWindowClosed(journal_, machine_, [this] { SaveAndQuit(machine_); });
+    // Between hands the close box quits the way Esc does, keeping the credit
+    // for the next run; a hand in play is kept whole for the next start.
+    if (!machine_.ended &&
+        JournalClose(journal_, machine_, closingForSession_ ? "session" : "window") &&
+        !closingForSession_)
+        machine_.platform->ShowMessage(
+            "The hand in play is kept: Quibo brings it back as it stands at the next start.",
+            "Quibo", MessageButtons::Ok);
     event->accept();
 }
 

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 
 #include "core/machine.h"
 #include "journal/journal.h"
@@ -34,6 +35,9 @@ public:
     void ShowAsRemembered(bool fullscreen);
     // One beat of the timer.
     void Tick();
+    // The desktop session ends (or the program is told to stop): closes as
+    // the close box does, without a box that would hold the session up.
+    void CloseForSession();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -46,6 +50,9 @@ protected:
 private:
     // Brings both windows and the timer up to date with what the engine just did.
     void FollowModel();
+    // Every input reaches the machine as one step through here: the journal
+    // and the sound follow it, then the windows.
+    void RunStep(StepKind kind, int key, const std::function<void()>& call);
     // Every key press and click reaches the machine through here.
     void PressKey(int code);
     void PressPanelButton(const PanelButton& button);
@@ -70,6 +77,7 @@ private:
     ButtonPanel panel_;
     Journal journal_;
     RecallPage recall_;
+    bool closingForSession_ = false;
 };
 
 }  // namespace quibo

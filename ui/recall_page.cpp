@@ -61,6 +61,13 @@ QString OutcomeText(const std::string& outcome) {
     return QCoreApplication::translate("RecallPage", "none");
 }
 
+// A game cut short, or brought back by a restart; nothing for a plain game.
+QString StatusText(const GameRecord& g) {
+    if (!g.complete) return QCoreApplication::translate("RecallPage", "    (cut short by a quit)");
+    if (g.resumed) return QCoreApplication::translate("RecallPage", "    (resumed after a restart)");
+    return {};
+}
+
 }  // namespace
 
 RecallPage::RecallPage(QWidget* parent) : QWidget(parent) {
@@ -130,15 +137,17 @@ void RecallPage::PaintGame(QPainter& painter, const GameRecord& g) {
           kTitle);
     Write(painter, kLeft, 54,
           QCoreApplication::translate("RecallPage", "Stake %1    Credit before %2    after %3%4")
-              .arg(Amount(g.stake), Amount(g.creditBefore), Amount(g.creditAfter),
-                   g.complete
-                       ? QString()
-                       : QCoreApplication::translate("RecallPage", "    (cut short by a quit)")),
+              .arg(Amount(g.stake), Amount(g.creditBefore), Amount(g.creditAfter), StatusText(g)),
           kText);
     PaintHand(painter, 90, QCoreApplication::translate("RecallPage", "Dealt"), g.dealt, &g.held,
               &g.suggested);
-    PaintHand(painter, 290, QCoreApplication::translate("RecallPage", "Final"), g.final, nullptr,
-              nullptr);
+    if (g.drawn)
+        PaintHand(painter, 290, QCoreApplication::translate("RecallPage", "Final"), g.final,
+                  nullptr, nullptr);
+    else
+        Write(painter, kLeft, 284,
+              QCoreApplication::translate("RecallPage", "Final: not drawn, the hand was cut short"),
+              kTitle);
     const double right = kLeft + 5 * kCardGap + 20;
     Write(painter, right, 100,
           QCoreApplication::translate("RecallPage", "Row: %1").arg(ClassName(g.handClass)), kTitle);
