@@ -16,6 +16,7 @@
 
 #include "core/machine.h"
 #include "journal/journal.h"
+#include "storage/home_folder.h"
 #include "storage/program_folder.h"
 #include "storage/save_folder_lock.h"
 #include "storage/settings.h"
@@ -70,6 +71,8 @@ int main(int argc, char** argv) {
     cli.set_version_flag("--version", "quibo " QUIBO_VERSION);
     CLI11_PARSE(cli, argc, argv);
 
+    // Qt finds the save and settings folders from HOME, so it must be set first.
+    quibo::FillInHomeFolder();
     QApplication app(argc, argv);
     quibo::Lettering lettering = quibo::LoadLettering();
     if (lang) {

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "journal/schema.h"
+#include "journal/schema_check.h"
 
 namespace quibo {
 
@@ -17,7 +18,8 @@ std::int64_t PragmaNumber(Database& db, const char* sql) {
 }
 
 // Reading the header and the schema is enough to tell most cases apart; the
-// quick check then finds damage deeper in the file.
+// tables must be those of the file's version, and the quick check then finds
+// damage deeper in the file.
 Verdict Judge(Database& db) {
     std::int64_t application = PragmaNumber(db, "PRAGMA application_id");
     std::int64_t version = PragmaNumber(db, "PRAGMA user_version");
@@ -27,6 +29,7 @@ Verdict Judge(Database& db) {
     // The version is a signed number in the header: a negative one is damage.
     if (version < 0) return Verdict::Damaged;
     if (version > LatestJournalVersion()) return Verdict::Newer;
+    if (!HasTablesOfVersion(db, version)) return Verdict::Damaged;
     Statement check(db, "PRAGMA quick_check");
     if (!check.Step() || check.Text(0) != "ok") return Verdict::Damaged;
     return Verdict::Ours;

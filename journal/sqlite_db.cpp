@@ -13,9 +13,20 @@ namespace {
 
 }  // namespace
 
-Database::Database(const std::filesystem::path& file, bool readOnly) {
-    int mode = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-    int result = sqlite3_open_v2(file.c_str(), &db_, mode | SQLITE_OPEN_NOFOLLOW, nullptr);
+Database::Database(const std::filesystem::path& file, bool readOnly)
+    : Database(NameForSqlite(file),
+               readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) {}
+
+Database Database::Unchanging(const std::filesystem::path& file) {
+    return Database(UnchangingUriForSqlite(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+}
+
+Database Database::InMemory() {
+    return Database(SqliteName{":memory:", {}}, SQLITE_OPEN_READWRITE);
+}
+
+Database::Database(SqliteName name, int flags) : folder_(std::move(name.folder)) {
+    int result = sqlite3_open_v2(name.name.c_str(), &db_, flags | SQLITE_OPEN_NOFOLLOW, QuiboVfs());
     if (result != SQLITE_OK) {
         std::string what = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(result);
         sqlite3_close(db_);
@@ -25,12 +36,14 @@ Database::Database(const std::filesystem::path& file, bool readOnly) {
     sqlite3_extended_result_codes(db_, 0);
 }
 
-Database::Database(Database&& other) noexcept : db_(std::exchange(other.db_, nullptr)) {}
+Database::Database(Database&& other) noexcept
+    : db_(std::exchange(other.db_, nullptr)), folder_(std::move(other.folder_)) {}
 
 Database& Database::operator=(Database&& other) noexcept {
     if (this != &other) {
         sqlite3_close(db_);
         db_ = std::exchange(other.db_, nullptr);
+        folder_ = std::move(other.folder_);
     }
     return *this;
 }

@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "journal/sqlite_path.h"
+
 namespace quibo {
 
 struct SqlError : std::runtime_error {
@@ -21,9 +23,15 @@ struct SqlError : std::runtime_error {
 class Database {
 public:
     Database() = default;
-    // Opens or creates the file (only opens it when reading); throws when it
-    // cannot be opened at all.
+    // Opens or creates the file (only opens it when reading), however long
+    // its path; throws when it cannot be opened at all.
     explicit Database(const std::filesystem::path& file, bool readOnly = false);
+    // Read-only, taking the file as unchanging: no lock is taken and no side
+    // file made, so it reads where nothing can be written. Only for a file
+    // that no one writes meanwhile and whose write-ahead log, if any, has been
+    // folded in (none lies beside it).
+    static Database Unchanging(const std::filesystem::path& file);
+    static Database InMemory();
     Database(Database&& other) noexcept;
     Database& operator=(Database&& other) noexcept;
     Database(const Database&) = delete;
@@ -39,7 +47,9 @@ public:
     void Check(int result) const;
 
 private:
+    Database(SqliteName name, int flags);
     sqlite3* db_ = nullptr;
+    HeldFolder folder_;  // closed after the database, which opened files through it
 };
 
 class Statement {

@@ -21,9 +21,15 @@ using Json = nlohmann::ordered_json;
 
 constexpr int kCannotRead = 3;
 
-// Read only: looking at the history never creates or changes it.
+// Read only: looking at the history never creates or changes it. With no
+// write-ahead log beside it the file holds every game and no game is writing
+// it, so it is read as unchanging, which makes no side file (and works in a
+// folder that cannot be written); with a log, a game is running or one
+// crashed, and the log is read with it.
 std::optional<Database> OpenForReading(const std::filesystem::path& folder, std::ostream& err) {
     const std::filesystem::path file = JournalPath(folder);
+    std::filesystem::path log = file;
+    log += "-wal";
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) {
         err << "no game history in " << folder.string() << " (" << kJournalFileName
@@ -31,7 +37,8 @@ std::optional<Database> OpenForReading(const std::filesystem::path& folder, std:
         return std::nullopt;
     }
     try {
-        Database db(file, true);
+        Database db = std::filesystem::exists(log, error) ? Database(file, true)
+                                                          : Database::Unchanging(file);
         db.Check(sqlite3_busy_timeout(db.Handle(), kJournalBusyMilliseconds));
         ReadMeters(db);  // proves the tables are there before any output
         return db;
