@@ -197,8 +197,10 @@ void RuleHold(Machine& m, int key) {
     s.holdLabelsPending = 1;
 }
 
+// A dealt hand cannot be left for its stake: while it is in play the Esc
+// goes on to the meters like a key no rule knows.
 void RuleEsc(Machine& m, int key) {
-    if (key != kKeyEsc) return;
+    if (!(key == kKeyEsc && !HandInPlay(m.state))) return;
     SaveAndQuit(m);
 }
 

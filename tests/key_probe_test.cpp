@@ -54,9 +54,9 @@ struct ProbeCase {
 TEST(KeyProbe, LightsTheKeysThatWouldActNow) {
     const ProbeCase cases[] = {
         {"staking: more stake, deal, quit", Staking, {kKeySpace, kKeyEnter, kKeyEsc}, {}},
-        {"dealt: the five holds, draw, quit",
+        {"dealt: the five holds, draw; no quit during a hand",
          Dealt,
-         {kKeyEnter, kKeyDigit1, kKeyDigit1 + 1, kKeyDigit3, kKeyDigit3 + 1, kKeyDigit5, kKeyEsc},
+         {kKeyEnter, kKeyDigit1, kKeyDigit1 + 1, kKeyDigit3, kKeyDigit3 + 1, kKeyDigit5},
          {}},
         {"a win waits: half, same, double, collect, quit",
          WinWaits,

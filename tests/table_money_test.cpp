@@ -1,11 +1,14 @@
-// Quitting with money on the table: Esc and closing the window return the
-// stake, an uncollected win, a bonus being counted and an N pool award being
-// paid to the credit before it is saved.
+// Quitting with money on the table: Esc between hands and closing the window
+// return the stake, an uncollected win, a bonus being counted and an N pool
+// award being paid to the credit before it is saved. While a hand is in play
+// Esc does nothing: a dealt hand cannot be left for its stake.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "control/key_codes.h"
+#include "core/double_up_states.h"
+#include "file_bytes.h"
 #include "replay_script.h"
 #include "test_machine.h"
 
@@ -14,13 +17,21 @@ namespace {
 
 constexpr int AS = 1, KS = 13, AC = 14, C2 = 15, KC = 26, AD = 27, D5 = 31, H9 = 48;
 
-// Ten staked and dealt a pair of aces, which the machine holds.
+std::string Spaces(int count) {
+    std::string keys;
+    for (int i = 0; i < count; ++i)
+        keys += "key SPACE\n";
+    return keys;
+}
+
+// Ten staked; the deal will bring a pair of aces, which the machine holds.
+std::string StakeForAces() {
+    return "clock 1000\n" + LotFractions({20, 20, 20, 20, 20}) +
+           CardFractions({AS, AC, D5, H9, C2}) + "start\ntick 2\n" + Spaces(10);
+}
+
 std::string DealAces() {
-    std::string script = "clock 1000\n" + LotFractions({20, 20, 20, 20, 20}) +
-                         CardFractions({AS, AC, D5, H9, C2}) + "start\ntick 2\n";
-    for (int i = 0; i < 10; ++i)
-        script += "key SPACE\n";
-    return script + "key ENTER\ntick 40\n";
+    return StakeForAces() + "key ENTER\ntick 40\n";
 }
 
 // The credit the next run resumes with after the script quits with Esc.
@@ -38,9 +49,73 @@ TEST(QuitWithMoneyOnTheTable, ReplayedHands) {
     // Aces full: the full-house row pays ten times the stake.
     std::string won = DealAces() + LotFractions({20, 20, 20}) + CardFractions({AD, KS, KC}) +
                       "key ENTER\ntick 30\n";
-    EXPECT_EQ(ResumedCredit(DealAces()), 1000) << "the stake of a hand not yet drawn";
+    EXPECT_EQ(ResumedCredit(StakeForAces()), 1000) << "a stake placed but not dealt";
     EXPECT_EQ(ResumedCredit(won), 990 + 100) << "an uncollected win";
     EXPECT_EQ(ResumedCredit(won + "key 3\n"), 990 + 100) << "a win at risk in a double-up";
+}
+
+// Esc at each phase of one hand, played in a folder that holds a save of the
+// fresh credit: between hands the Esc returns the table and saves; while the
+// hand is in play it leaves the save alone and the machine as a key no rule
+// knows would.
+TEST(QuitWithMoneyOnTheTable, EscAtEveryPhaseOfAHand) {
+    // Fifteen staked on a seed whose deal is an eights full, kept whole: it
+    // wins 150 and a 225 bonus, 985 + 375 in all.
+    const std::string staking = "rng 6054\nanswer yes\nstart\n" + Spaces(15);
+    const std::string dealing = staking + "key ENTER\ntick 3\n";
+    const std::string holding = dealing + "tick 60\n";
+    const std::string drawing = holding + "key ENTER\n";
+    const std::string winWaits = drawing + "tick 400\n";
+    // Four won guesses on Big, each adding 400 to the N pool: 375 doubles to
+    // 6000, which awards the pool of 1600.
+    std::string guessedTo6000 = winWaits;
+    for (int king : {KS, KC, 39, 52})
+        guessedTo6000 += "key 3\n" + CardFractions({king}) + "key SPACE\n";
+
+    enum class Esc { DoesNothing, Saves };
+    struct Case {
+        const char* name;
+        std::string play;
+        const char* field;  // with `value`, shows that the phase was reached
+        long long value;
+        Esc outcome;
+        long long credit;  // resumed, when the Esc saves
+    };
+    const Case cases[] = {
+        {"staking: a stake placed, not dealt", staking, "stake", 15, Esc::Saves, 1000},
+        {"dealing: the cards slide in", dealing, "slideActive", 1, Esc::DoesNothing, 0},
+        {"holding: the slide is over", holding, "slideActive", 0, Esc::DoesNothing, 0},
+        {"drawing: the draw is pressed", drawing, "handPhase", 2, Esc::DoesNothing, 0},
+        {"a bonus being counted", drawing + "tick 2\n", "bonusActive", 1, Esc::Saves,
+         985 + 150 + 225},
+        {"a win waiting", winWaits, "stake", 375, Esc::Saves, 985 + 375},
+        {"the win armed in the double-up", winWaits + "key 3\n", "doubleUpState", kDoubleUpArmed,
+         Esc::Saves, 985 + 375},
+        {"the win being collected", winWaits + "key BACKSPACE\ntick 5\n", "collectActive", 1,
+         Esc::Saves, 985 + 375},
+        {"an N pool award being paid", guessedTo6000, "nPoolPaying", 1, Esc::Saves,
+         985 + 6000 + 1600},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        ASSERT_EQ(RunScript("start\nkey ESC\n", folder.path).code, 0);
+        const std::filesystem::path save = folder.path / "time.dll";
+        const std::string saved = FileBytes(save);
+        ReplayResult esc = RunScript(c.play + "dump\nkey ESC\ndump\n", folder.path);
+        ASSERT_EQ(esc.code, 0) << esc.errors;
+        ASSERT_EQ(esc.State(0)[c.field], c.value) << "the phase was not reached";
+        const bool quit = esc.lines.back() == nlohmann::json::parse(R"({"quit": true})");
+        EXPECT_EQ(quit, c.outcome == Esc::Saves);
+        if (c.outcome == Esc::DoesNothing) {
+            EXPECT_EQ(FileBytes(save), saved);
+            ReplayResult unknownKey = RunScript(c.play + "key 65\ndump\n", folder.path);
+            EXPECT_EQ(esc.Dumps(1), unknownKey.Dumps(0)) << "as a key no rule knows";
+        } else {
+            ReplayResult resumed = RunScript("answer yes\nstart\ndump\n", folder.path);
+            EXPECT_EQ(resumed.State()["credit"], c.credit);
+        }
+    }
 }
 
 TEST(QuitWithMoneyOnTheTable, EverythingPendingIsKept) {

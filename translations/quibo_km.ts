@@ -279,6 +279,10 @@
         <translation>BKSPACE: យកប្រាក់ឈ្នះ</translation>
     </message>
     <message>
+        <source>Draw first, then Esc</source>
+        <translation>ដកបៀសិន រួចចុច Esc</translation>
+    </message>
+    <message>
         <source>Thanks</source>
         <translation>អរគុណ</translation>
     </message>

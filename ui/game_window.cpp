@@ -33,7 +33,8 @@ GameWindow::GameWindow(Machine& machine, Journal journal)
       trainer_(this),
       panel_(this, [this](const PanelButton& button) { PressPanelButton(button); }),
       journal_(std::move(journal)),
-      recall_(this) {
+      recall_(this),
+      escHint_(this) {
     setWindowTitle("Q u i b o");
     resize(kCanvasPixelsWide, kCabinetPixelsHigh);
     damage_.Collect(machine.screen);
@@ -84,6 +85,7 @@ void GameWindow::keyPressEvent(QKeyEvent* event) {
 
 void GameWindow::PressKey(int code) {
     RunStep(StepKind::Key, code, [this, code] { OnKeyDown(machine_, code); });
+    escHint_.FollowKey(machine_, code);
 }
 
 bool GameWindow::ClosePage() {
@@ -187,6 +189,7 @@ void GameWindow::resizeEvent(QResizeEvent*) {
     trainer_.Place(canvas);
     panel_.Place(PanelArea(fit));
     recall_.setGeometry(canvas.toAlignedRect());
+    escHint_.Place(canvas, PromptBand(machine_.screen));
 }
 
 GameWindow::~GameWindow() {

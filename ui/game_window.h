@@ -12,6 +12,7 @@
 #include "journal/journal.h"
 #include "ui/button_panel.h"
 #include "ui/code_dialog.h"
+#include "ui/esc_hint.h"
 #include "ui/help_page.h"
 #include "ui/recall_page.h"
 #include "ui/screen_painter.h"
@@ -77,6 +78,7 @@ private:
     ButtonPanel panel_;
     Journal journal_;
     RecallPage recall_;
+    EscHint escHint_;
     bool closingForSession_ = false;
 };
 

@@ -70,9 +70,11 @@ std::optional<art::Picture> PictureOf(Elem id) {
     }
 }
 
+constexpr Elem kPromptLines[] = {Elem::Space, Elem::enter,    Elem::holdcard,
+                                 Elem::P_135, Elem::BigSmall, Elem::bkspace};
+
 bool IsPromptLine(Elem id) {
-    return id == Elem::Space || id == Elem::enter || id == Elem::holdcard || id == Elem::P_135 ||
-           id == Elem::BigSmall || id == Elem::bkspace;
+    return std::ranges::find(kPromptLines, id) != std::end(kPromptLines);
 }
 
 // The game screen's text box and list box are buffers that are never shown.
@@ -147,6 +149,19 @@ QRectF DrawnRect(Elem id, const Element& e) {
         box = QRectF(box.center().x() - wide / 2, box.top(), wide, box.height());
     }
     return box;
+}
+
+QRect AreaInWidget(const QRectF& canvasInWidget, const QRectF& area) {
+    const double scale = canvasInWidget.width() / kCanvasPixelsWide;
+    return QRectF(canvasInWidget.topLeft() + area.topLeft() * scale, area.size() * scale)
+        .toAlignedRect();
+}
+
+QRectF PromptBand(const Screen& screen) {
+    QRectF band;
+    for (Elem id : kPromptLines)
+        band |= DrawnRect(id, At(screen, id));
+    return band;
 }
 
 void PaintScreen(QPainter& painter, const Screen& screen, const ScreenFit& fit, const QRectF& dirty,

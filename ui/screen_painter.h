@@ -36,6 +36,13 @@ ScreenFit FitScreen(QSizeF widget);
 // its English words need, centred on its box.
 QRectF DrawnRect(Elem id, const Element& e);
 
+// Where `area` (client-area pixels at 1x) lands in a widget that shows the
+// canvas at `canvasInWidget`, for the widgets laid over the screen.
+QRect AreaInWidget(const QRectF& canvasInWidget, const QRectF& area);
+
+// Where the key prompts are drawn at 1x: every prompt line's box together.
+QRectF PromptBand(const Screen& screen);
+
 // Paints the part of the screen inside `dirty` (client-area pixels at 1x)
 // onto a painter whose device is the widget; pictures are drawn at the
 // device's own resolution.

@@ -258,10 +258,7 @@ void TrainerPanel::Show() {
 }
 
 void TrainerPanel::Place(const QRectF& canvasInWidget) {
-    const double scale = canvasInWidget.width() / kCanvasPixelsWide;
-    setGeometry(QRectF(canvasInWidget.topLeft() + kTrainerPanelArea.topLeft() * scale,
-                       kTrainerPanelArea.size() * scale)
-                    .toAlignedRect());
+    setGeometry(AreaInWidget(canvasInWidget, kTrainerPanelArea));
 }
 
 void TrainerPanel::paintEvent(QPaintEvent*) {

@@ -193,7 +193,8 @@ TEST(MessageArt, TextStaysInsideItsBoxHoweverLong) {
     for (PictureKind kind :
          {PictureKind::PromptSpace, PictureKind::PromptEnter, PictureKind::PromptHold,
           PictureKind::PromptDoubleUp, PictureKind::PromptBigSmall, PictureKind::PromptBackspace,
-          PictureKind::Thank, PictureKind::GoodLuck, PictureKind::Signature})
+          PictureKind::PromptDrawFirst, PictureKind::Thank, PictureKind::GoodLuck,
+          PictureKind::Signature})
         for (QSize size : {QSize(307, 19), QSize(105, 16), QSize(43, 13)})
             ExpectMessageInsideItsBox(kind, size);
 }
@@ -212,6 +213,7 @@ TEST(MessageArt, KhmerTextStaysInsideItsBoxOnTheScreen) {
                                                      {Elem::P_135, PictureKind::PromptDoubleUp},
                                                      {Elem::BigSmall, PictureKind::PromptBigSmall},
                                                      {Elem::bkspace, PictureKind::PromptBackspace},
+                                                     {Elem::P_135, PictureKind::PromptDrawFirst},
                                                      {Elem::thank, PictureKind::Thank},
                                                      {Elem::goodluck, PictureKind::GoodLuck},
                                                      {Elem::kol, PictureKind::Signature}};

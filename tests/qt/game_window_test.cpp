@@ -9,11 +9,13 @@
 #include <QKeyEvent>
 #include <QProcess>
 #include <QStringList>
+#include <QTest>
 #include <QTimer>
 
 #include "child_widgets.h"
 #include "storage/save_file.h"
 #include "test_machine.h"
+#include "ui/esc_hint.h"
 #include "ui/help_page.h"
 #include "ui/panel_table.h"
 #include "ui/player_settings.h"
@@ -137,6 +139,45 @@ TEST(GameWindow, CloseBoxSavesAndQuits) {
     window.close();
     EXPECT_TRUE(t.m.ended);
     EXPECT_TRUE(SaveFileLength(t.m).has_value());
+}
+
+// Esc during a hand does nothing in the machine, so the window says why over
+// the prompt band for a while; between hands Esc still saves and quits.
+TEST(GameWindow, EscDuringAHandShowsAHintInsteadOfQuitting) {
+    ShownWindow w;
+    EscHint* hint = w.Page<EscHint>();
+    ASSERT_NE(hint, nullptr);
+    w.Press(Qt::Key_Space, " ");
+    w.Press(Qt::Key_Return, "\r");
+    for (int tick = 0; tick < 60; ++tick)
+        w.window.Tick();  // the five cards slid in
+    w.Press(Qt::Key_Escape);
+    EXPECT_FALSE(w.t.m.ended);
+    EXPECT_FALSE(SaveFileLength(w.t.m).has_value());
+    EXPECT_TRUE(hint->isVisible());
+    const ScreenFit fit = FitCabinet(w.window.size());
+    const QRectF canvas(fit.origin, QSizeF(kCanvasPixelsWide, kCanvasPixelsHigh) * fit.scale);
+    std::vector<Elem> faces;
+    for (int c = 1; c <= 52; ++c)
+        faces.push_back(CardElem(c));
+    for (int p = 1; p <= 5; ++p)
+        faces.push_back(JokerElem(p));
+    int shown = 0;
+    for (Elem id : faces) {
+        const Element& face = At(w.t.m.screen, id);
+        if (!face.visible) continue;
+        ++shown;
+        EXPECT_FALSE(hint->geometry().intersects(AreaInWidget(canvas, DrawnRect(id, face))))
+            << face.name << " stays in view";
+    }
+    EXPECT_EQ(shown, 5);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !hint->isVisible(); }, 5000))
+        << "the hint goes away by itself";
+
+    ShownWindow between;
+    between.Press(Qt::Key_Escape);
+    EXPECT_TRUE(between.t.m.ended);
+    EXPECT_FALSE(between.Page<EscHint>()->isVisible());
 }
 
 void SendKey(GameWindow& window, Qt::Key key, const QString& text, bool autoRepeat = false) {

@@ -14,7 +14,8 @@ void DrawCover(QPainter& painter, const QRectF& box, bool light);
 void DrawPoolPanel(QPainter& painter, const QRectF& box, PictureKind kind);
 void DrawBonusPanel(QPainter& painter, const QRectF& box);
 void DrawBanner888(QPainter& painter, const QRectF& box);
-// The prompt lines, the two one-word messages and the signature.
+// The prompt lines (the window's own Esc hint among them), the two one-word
+// messages and the signature.
 void DrawMessage(QPainter& painter, const QRectF& box, PictureKind kind);
 void DrawIcon(QPainter& painter, const QRectF& box);
 

@@ -42,6 +42,7 @@ void DrawPicture(QPainter& painter, const QRectF& box, Picture picture) {
         case PictureKind::PromptDoubleUp:
         case PictureKind::PromptBigSmall:
         case PictureKind::PromptBackspace:
+        case PictureKind::PromptDrawFirst:
         case PictureKind::Thank:
         case PictureKind::GoodLuck:
         case PictureKind::Signature:

@@ -29,6 +29,7 @@ enum class PictureKind : std::uint8_t {
     PromptDoubleUp,
     PromptBigSmall,
     PromptBackspace,
+    PromptDrawFirst,
     Thank,
     GoodLuck,
     Signature,

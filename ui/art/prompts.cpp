@@ -38,6 +38,8 @@ Message MessageOf(PictureKind kind) {
             return {QT_TRANSLATE_NOOP("Prompts", "SPACE big   ENTER small"), kPromptGreen, kPrompt};
         case PictureKind::PromptBackspace:
             return {QT_TRANSLATE_NOOP("Prompts", "BKSPACE: take the win"), kPromptRed, kPrompt};
+        case PictureKind::PromptDrawFirst:
+            return {QT_TRANSLATE_NOOP("Prompts", "Draw first, then Esc"), kPromptRed, kPrompt};
         case PictureKind::Thank:
             return {
                 QT_TRANSLATE_NOOP("Prompts", "Thanks"), kPromptGreen, {Face::Serif, true, true}};

@@ -1,0 +1,33 @@
+// The window's answer to an Esc pressed during a hand: the machine ignores
+// that Esc (a dealt hand cannot be left for its stake), so a short line over
+// the prompt band says to draw first. It goes away by itself; the machine
+// never sees it.
+#pragma once
+
+#include <QRectF>
+#include <QTimer>
+#include <QWidget>
+
+#include "core/machine.h"
+
+namespace quibo {
+
+class EscHint : public QWidget {
+public:
+    explicit EscHint(QWidget* parent);
+
+    // After every key press: shows the hint for a while when the key was an
+    // Esc that left a hand in play.
+    void FollowKey(const Machine& m, int code);
+    // Over the prompt band (`band` on the canvas at 1x), wherever the screen
+    // is fitted in the window.
+    void Place(const QRectF& canvasInWidget, const QRectF& band);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QTimer timer_;
+};
+
+}  // namespace quibo
