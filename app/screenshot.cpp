@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
 
     QImage image;
     if (machine->screen.windowVisible[static_cast<int>(quibo::Window::Code)]) {
-        quibo::CodeDialog dialog(*machine, [] {});
+        quibo::CodeDialog dialog(*machine, [](const std::function<void()>&) {});
         dialog.Follow();
         image = dialog.grab().toImage();
     } else {

@@ -20,8 +20,11 @@
 namespace quibo::testing {
 namespace {
 
-// Ended with Esc, so that it leaves no unended run of its own.
-constexpr const char* kRestart = "answer yes\nstart\ndump\nkey ESC\n";
+// Ended with Esc, so that it leaves no unended run of its own; a hand that
+// came back is played out first, as Esc waits for the draw.
+constexpr const char* kRestart =
+    "rng 5\nanswer yes\nstart\ndump\nkey ENTER\ntick 300\nkey BACKSPACE\ntick 3000\nkey BACKSPACE\n"
+    "tick 3000\nkey ESC\n";
 
 // The Ok boxes the journal showed, in order.
 std::vector<std::string> JournalMessages(const ReplayResult& r) {
@@ -37,6 +40,11 @@ Money LastDumpedCredit(const ReplayResult& r) {
     for (const auto& line : r.lines)
         if (line.contains("state")) credit = line["state"]["credit"].get<Money>();
     return credit;
+}
+
+// The credit with the stake on the table: what the start gave back.
+Money FirstDumpedQuitValue(const ReplayResult& r) {
+    return r.State()["credit"].get<Money>() + r.State()["stake"].get<Money>();
 }
 
 void WriteSave(const std::filesystem::path& folder, Money credit) {
@@ -61,7 +69,7 @@ struct RecoveryCase {
     std::string tail;  // after two whole games
     void (*arrange)(const std::filesystem::path& folder);
     const char* message;    // part of the restart's message; empty: none
-    bool creditOfLastGame;  // else the credit given in `credit`
+    bool creditOfLastGame;  // else the credit given in `credit`; the stake on the table counts
     Money credit;
 };
 
@@ -73,9 +81,9 @@ void Nothing(const std::filesystem::path&) {}
 
 const RecoveryCase kRecoveryCases[] = {
     {"killed between hands", "", Nothing, "has been restored", true, 0},
-    // The stake of the cut hand was never taken from the checkpoint.
+    // The hand comes back: its stake is on the table, not in the credit.
     {"killed in the middle of a hand",
-     "key SPACE\nkey SPACE\nkey SPACE\nkey ENTER\ntick 300\nkey 1\n", Nothing, "has been restored",
+     "key SPACE\nkey SPACE\nkey SPACE\nkey ENTER\ntick 300\nkey 1\n", Nothing, "has come back",
      true, 0},
     {"killed during the staking", "key SPACE\nkey SPACE\n", Nothing, "has been restored", true, 0},
     {"ended with Esc", "key ESC\n", Nothing, "", true, 0},
@@ -83,12 +91,8 @@ const RecoveryCase kRecoveryCases[] = {
      [](const std::filesystem::path& f) { SetCheckpoint(f, "credit", 12); }, "too little to keep",
      false, 1000},
     // Killed after its quit wrote the save but before the journal heard of it.
-    {"a save newer than the checkpoint", "",
-     [](const std::filesystem::path& f) {
-         SetCheckpoint(f, "time", 0);
-         WriteSave(f, 4321);
-     },
-     "", false, 4321},
+    {"a save that moved on after the run found it", "",
+     [](const std::filesystem::path& f) { WriteSave(f, 4321); }, "", false, 4321},
 };
 
 // A test name from a case's words.
@@ -102,7 +106,7 @@ std::string CaseName(const Info& info) {
 
 class JournalRecovery : public ::testing::TestWithParam<RecoveryCase> {};
 
-TEST_P(JournalRecovery, TheStartRestoresTheLastCompletedGameOfARunThatNeverEnded) {
+TEST_P(JournalRecovery, TheStartGivesBackTheMoneyOfTheLastStepOfARunThatNeverEnded) {
     const RecoveryCase& c = GetParam();
     TempFolder folder;
     PlayedScript played = PlayGames(99, 2);
@@ -120,7 +124,7 @@ TEST_P(JournalRecovery, TheStartRestoresTheLastCompletedGameOfARunThatNeverEnded
     } else {
         EXPECT_TRUE(messages.empty()) << messages[0];
     }
-    EXPECT_EQ(LastDumpedCredit(restart), c.creditOfLastGame ? lastGame : c.credit);
+    EXPECT_EQ(FirstDumpedQuitValue(restart), c.creditOfLastGame ? lastGame : c.credit);
 
     ReplayResult again = RunScript("answer yes\nstart\nkey ESC\n", folder.path, true);
     EXPECT_TRUE(JournalMessages(again).empty()) << "a run is restored once";

@@ -338,6 +338,14 @@
         <translation>    (បញ្ចប់មុនដោយការចាកចេញ)</translation>
     </message>
     <message>
+        <source>    (resumed after a restart)</source>
+        <translation>    (លេងបន្តក្រោយការបើកឡើងវិញ)</translation>
+    </message>
+    <message>
+        <source>Final: not drawn, the hand was cut short</source>
+        <translation>បៀចុងក្រោយ៖ មិនទាន់ដកបៀ ដៃនេះត្រូវបានបញ្ចប់មុន</translation>
+    </message>
+    <message>
         <source>Dealt</source>
         <translation>បៀដែលចែក</translation>
     </message>
