@@ -97,7 +97,8 @@ int main(int argc, char** argv) {
     }
     machine.operatorSettingsFile = quibo::kOperatorSettingsFile;
     quibo::Journal journal;
-    quibo::StartWithJournal(journal, machine);
+    // Commits sync to disk on a thread of their own: a tick never waits for one.
+    quibo::StartWithJournal(journal, machine, quibo::JournalWrites::Background);
     if (!machine.accessCodeProblem.empty())
         std::cerr << "quibo: " << machine.accessCodeProblem << '\n';
 

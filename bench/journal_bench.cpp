@@ -43,11 +43,11 @@ struct JournaledMachine {
     Machine m;
     Journal journal;
 
-    JournaledMachine() {
+    explicit JournaledMachine(JournalWrites writes = JournalWrites::Inline) {
         m.platform = &platform;
         m.saveFolder = folder.path;
         platform.rng = SplitMix64{2026};
-        StartWithJournal(journal, m);
+        StartWithJournal(journal, m, writes);
     }
     void Key(int key) {
         JournalStep(journal, m, StepKind::Key, key, [&] { OnKeyDown(m, key); });
@@ -61,19 +61,22 @@ struct JournaledMachine {
 // its audit, the checkpoint with the whole machine, the fold.
 void BM_JournalWriteGameStep(benchmark::State& state) {
     JournaledMachine j;
+    Database& db = j.journal.db;
     StepWrite step;
     step.games.push_back({TypicalGame(), {}});
     step.checkpoint = Checkpoint{0, 990, 0, {}, false, MachineSnapshot(j.m, j.journal.watch)};
+    const std::int64_t run = InsertRun(db, 0, *step.checkpoint, "none");
     for (auto _ : state)
-        WriteStep(j.journal.db, j.journal.runId, step, 0);
+        WriteStep(db, run, step, 0);
 }
 BENCHMARK(BM_JournalWriteGameStep)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 // Whole games (stake 5, the machine's holds, collect), every step followed
 // and timed; "worst ms" is the longest single step, the delay a tick or a
-// key press can suffer.
+// key press can suffer. Argument 0 writes inline (replay), 1 in the
+// background (the game window).
 void BM_JournalPlayedGames(benchmark::State& state) {
-    JournaledMachine j;
+    JournaledMachine j(state.range(0) ? JournalWrites::Background : JournalWrites::Inline);
     double worst = 0;
     auto timed = [&](auto step) {
         const auto start = std::chrono::steady_clock::now();
@@ -97,7 +100,12 @@ void BM_JournalPlayedGames(benchmark::State& state) {
     }
     state.counters["worst ms"] = worst;
 }
-BENCHMARK(BM_JournalPlayedGames)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_JournalPlayedGames)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
 
 // One idle tick followed by the journal: nothing changes, nothing is written.
 void BM_JournalFollowIdleTick(benchmark::State& state) {

@@ -46,34 +46,11 @@ Checkpoint CheckpointOf(const Machine& m, const GameWatch& watch, JournalTime ti
     return {time, QuitValue(s), s.wPool, HistoryOf(s), HandInPlay(s), MachineSnapshot(m, watch)};
 }
 
-std::string StoppedText(const SqlError& error) {
-    return "The game history (" + std::string(kJournalFileName) + ") " + JournalFailure(error) +
-           ". The game plays on and keeps its credit as always; Quibo holds on to what it could "
-           "not record and tries again as you play.";
-}
-
-// Writes what is due. A failure keeps it all for the next step; the player
-// is told once, and the retries wait for no lock, so play never stalls.
-bool Write(Journal& j, Machine& m) {
-    try {
-        if (j.runId == 0 && j.unwritten.checkpoint) {
-            j.runId = InsertRun(j.db, j.started, *j.unwritten.checkpoint, j.save, j.takesOver);
-            j.unwritten.checkpoint.reset();
-        }
-        if (j.runId != 0 && !j.unwritten.Empty())
-            WriteStep(j.db, j.runId, j.unwritten, Played(j), j.gamesKept);
-        j.unwritten = {};
-        if (j.failing) sqlite3_busy_timeout(j.db.Handle(), kJournalBusyMilliseconds);
-        j.failing = false;
-        return true;
-    } catch (const SqlError& e) {
-        if (!j.failing) {
-            sqlite3_busy_timeout(j.db.Handle(), 0);
-            m.platform->ShowMessage(StoppedText(e), "Quibo", MessageButtons::Ok);
-        }
-        j.failing = true;
-        return false;
-    }
+// Hands the step's writes over, and tells the player of a failure once.
+void Write(Journal& j, Machine& m, StepWrite step) {
+    if (!step.Empty()) j.writer->Submit(std::move(step), Played(j));
+    if (auto notice = j.writer->TakeNotice())
+        m.platform->ShowMessage(*notice, "Quibo", MessageButtons::Ok);
 }
 
 void TellFindings(Journal& j, Machine& m, const std::vector<AuditFinding>& findings) {
@@ -90,46 +67,56 @@ void TellFindings(Journal& j, Machine& m, const std::vector<AuditFinding>& findi
 void Follow(Journal& j, Machine& m, StepKind kind, int key, std::string_view ending) {
     const JournalTime now = Now(j);
     const GameState& before = j.seen;
+    StepWrite step;
     if (auto finished = WatchStep(j.watch, before, m.state, m.ended, kind, key, now)) {
         std::vector<AuditFinding> findings = AuditGame(*finished);
         if (!findings.empty()) TellFindings(j, m, findings);
-        j.unwritten.games.push_back({std::move(finished->record), std::move(findings)});
+        step.games.push_back({std::move(finished->record), std::move(findings)});
     }
     // The dialog is the only step that adds credit: the operator's top-up.
     if (kind == StepKind::Dialog && m.state.credit > before.credit)
-        j.unwritten.topUps.push_back({now, m.state.credit - before.credit});
+        step.topUps.push_back({now, m.state.credit - before.credit});
     const RestartView view = ViewOf(m.state);
-    if (view != j.recorded || !j.unwritten.Empty() || m.ended) {
-        j.unwritten.checkpoint = CheckpointOf(m, j.watch, now);
+    if (view != j.recorded || !step.Empty() || m.ended) {
+        step.checkpoint = CheckpointOf(m, j.watch, now);
         j.recorded = view;
     }
     if (m.ended) {
-        j.unwritten.end = RunEnd{now, std::string(ending)};
+        step.end = RunEnd{now, std::string(ending)};
         j.ended = true;
     }
     j.seen = m.state;
-    if (!j.unwritten.Empty()) Write(j, m);
+    Write(j, m, std::move(step));
 }
 
 void Step(Journal& j, Machine& m, StepKind kind, int key, std::string_view ending,
           const std::function<void()>& step) {
     // Once the run's end is recorded, nothing that follows may move it.
-    const bool following = j.db.IsOpen() && !j.ended;
+    const bool following = j.writer && !j.ended;
     step();
     if (following) Follow(j, m, kind, key, ending);
 }
 
-void BeginRun(Journal& j, Machine& m, const Recovered& recovered) {
+void BeginRun(Journal& j, Machine& m, const Recovered& recovered, JournalWrites writes) {
     j.seen = m.state;
     j.watch = recovered.watch;
-    j.takesOver = recovered.takenOver;
-    j.save = SaveFingerprint(m);
-    j.started = Now(j);
     j.playing = std::chrono::steady_clock::now();
     j.recorded = ViewOf(m.state);
     if (m.ended) return;
-    j.unwritten.checkpoint = CheckpointOf(m, j.watch, j.started);
-    Write(j, m);
+    const JournalTime started = Now(j);
+    try {
+        j.writer = std::make_unique<JournalWriter>(
+            OpenJournalForWriting(m.saveFolder),
+            RunStart{started, SaveFingerprint(m), recovered.takenOver, j.gamesKept}, writes);
+    } catch (const SqlError& e) {
+        j.db = {};
+        m.platform->ShowMessage(JournalUnavailable(JournalFailure(e)), "Quibo",
+                                MessageButtons::Ok);
+        return;
+    }
+    StepWrite first;
+    first.checkpoint = CheckpointOf(m, j.watch, started);
+    Write(j, m, std::move(first));
 }
 
 }  // namespace
@@ -140,7 +127,7 @@ JournalTime SystemTime() {
         .count();
 }
 
-void StartWithJournal(Journal& j, Machine& m) {
+void StartWithJournal(Journal& j, Machine& m, JournalWrites writes) {
     JournalOpening opening = OpenJournalFile(m.saveFolder);
     j.db = std::move(opening.db);
     if (!opening.notice.empty())
@@ -159,7 +146,7 @@ void StartWithJournal(Journal& j, Machine& m) {
         LoadOperatorSettings(m);
     else
         RunStartUp(m);
-    if (j.db.IsOpen()) BeginRun(j, m, recovered);
+    if (j.db.IsOpen()) BeginRun(j, m, recovered, writes);
 }
 
 void JournalStep(Journal& j, Machine& m, StepKind kind, int key,
@@ -169,16 +156,18 @@ void JournalStep(Journal& j, Machine& m, StepKind kind, int key,
 
 bool JournalClose(Journal& j, Machine& m, std::string_view ending) {
     if (m.ended) return false;
-    if (HandInPlay(m.state) && j.db.IsOpen() && !j.ended) {
+    if (HandInPlay(m.state) && j.writer && !j.ended) {
         const JournalTime now = Now(j);
-        j.unwritten.checkpoint = CheckpointOf(m, j.watch, now);
-        j.unwritten.end = RunEnd{now, std::string(ending)};
-        if (Write(j, m)) {
+        StepWrite keep;
+        keep.checkpoint = CheckpointOf(m, j.watch, now);
+        keep.end = RunEnd{now, std::string(ending)};
+        Write(j, m, std::move(keep));
+        // The hand stays on the table only once the journal holds it.
+        if (j.writer->Flush()) {
             j.ended = true;
             SaveAndQuitKeepingTheHand(m);
             return true;
         }
-        j.unwritten.end.reset();
     }
     Step(j, m, StepKind::Close, 0, ending, [&] { SaveAndQuit(m); });
     return false;

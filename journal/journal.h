@@ -11,22 +11,23 @@
 // included. The game window and quibo-cli replay --journal call the same
 // procedures, so both keep the same history.
 //
-// A write that fails is told to the player once; the journal keeps what it
-// could not write and tries again at each later step, so a lock held for a
-// moment by another program loses nothing. A journal that cannot be opened
-// says so once and falls silent; the game and its save go on as always.
+// The writes go through a JournalWriter (journal_writer.h): in the
+// background for the game window, inline elsewhere; a failure is told once
+// and nothing is dropped. A journal that cannot be opened says so once and
+// falls silent; the game and its save go on as always.
 #pragma once
 
 #include <chrono>
 #include <cstdint>
 #include <functional>
-#include <optional>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "core/machine.h"
 #include "journal/game_watch.h"
 #include "journal/journal_store.h"
+#include "journal/journal_writer.h"
 #include "journal/sqlite_db.h"
 
 namespace quibo {
@@ -45,29 +46,24 @@ struct RestartView {
 };
 
 struct Journal {
-    Database db;                         // closed: nothing is recorded this run
+    Database db;                         // for reading; closed: nothing is recorded this run
     std::function<JournalTime()> clock;  // the system's clock unless a test sets one
     std::int64_t gamesKept = kGamesKept;
-    std::int64_t runId = 0;  // 0 until the run is in the journal
+    std::unique_ptr<JournalWriter> writer;  // none until the run has begun
     GameWatch watch;
     GameState seen;        // the state after the last step followed
     RestartView recorded;  // what the newest checkpoint holds
-    StepWrite unwritten;   // what a failed write left, written with the next step
-    std::string save;      // the save file as the run found it
-    std::optional<std::int64_t> takesOver;  // the run whose hand this one brought back
-    JournalTime started = 0;
     std::chrono::steady_clock::time_point playing = std::chrono::steady_clock::now();
-    bool failing = false;        // the last write failed; the player has been told
-    bool findingsTold = false;   // an audit finding has been told this run
-    bool ended = false;          // the run's end is recorded once
+    bool findingsTold = false;  // an audit finding has been told this run
+    bool ended = false;         // the run's end is recorded once
 };
 
 JournalTime SystemTime();
 
 // Opens the save folder's journal (telling the player of any trouble with
 // it), deals with the last run, runs the start-up unless a hand came back,
-// and begins a run from the state that leaves.
-void StartWithJournal(Journal& j, Machine& m);
+// and begins a run from the state that leaves, its steps written as asked.
+void StartWithJournal(Journal& j, Machine& m, JournalWrites writes = JournalWrites::Inline);
 
 // Runs the step and records what it changed or finished.
 void JournalStep(Journal& j, Machine& m, StepKind kind, int key, const std::function<void()>& step);

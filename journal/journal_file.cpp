@@ -35,14 +35,18 @@ Verdict Judge(Database& db) {
     return Verdict::Ours;
 }
 
+void SetUpConnection(Database& db) {
+    db.Execute("PRAGMA synchronous = FULL");
+    db.Execute("PRAGMA foreign_keys = ON");
+}
+
 Database OpenOurs(const std::filesystem::path& file, Verdict& verdict) {
     Database db(file);
     db.Check(sqlite3_busy_timeout(db.Handle(), kJournalBusyMilliseconds));
     verdict = Judge(db);
     if (verdict != Verdict::Ours) return {};
     db.Execute("PRAGMA journal_mode = WAL");
-    db.Execute("PRAGMA synchronous = FULL");
-    db.Execute("PRAGMA foreign_keys = ON");
+    SetUpConnection(db);
     MigrateJournal(db);
     return db;
 }
@@ -82,6 +86,13 @@ std::string JournalFailure(const SqlError& error) {
     if (error.code == SQLITE_BUSY || error.code == SQLITE_LOCKED)
         return "is in use by another program";
     return std::string("cannot be opened or written: ") + error.what();
+}
+
+Database OpenJournalForWriting(const std::filesystem::path& saveFolder) {
+    Database db(JournalPath(saveFolder));
+    db.Check(sqlite3_busy_timeout(db.Handle(), kJournalBusyMilliseconds));
+    SetUpConnection(db);
+    return db;
 }
 
 std::filesystem::path JournalPath(const std::filesystem::path& saveFolder) {

@@ -34,4 +34,8 @@ std::string JournalFailure(const SqlError& error);
 // An empty folder keeps no journal and says nothing.
 JournalOpening OpenJournalFile(const std::filesystem::path& saveFolder);
 
+// A second connection to a journal OpenJournalFile opened, for the writer;
+// throws SqlError when it cannot be had.
+Database OpenJournalForWriting(const std::filesystem::path& saveFolder);
+
 }  // namespace quibo

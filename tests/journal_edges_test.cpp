@@ -113,11 +113,14 @@ const StopCase kStopCases[] = {
          other->Execute("BEGIN IMMEDIATE");
          return [other] { other->Execute("ROLLBACK"); };
      }},
-    // As a full disk or a folder remounted read-only: every write refused.
+    // As a full disk: every write of a checkpoint refused, from another connection.
     {"writes are refused",
-     [](Journal& j, const std::filesystem::path&) -> std::function<void()> {
-         j.db.Execute("PRAGMA query_only = 1");
-         return [&j] { j.db.Execute("PRAGMA query_only = 0"); };
+     [](Journal&, const std::filesystem::path& folder) -> std::function<void()> {
+         auto other = std::make_shared<Database>(JournalPath(folder));
+         other->Execute(
+             "CREATE TRIGGER refuse BEFORE UPDATE ON checkpoints "
+             "BEGIN SELECT RAISE(FAIL, 'database or disk is full'); END");
+         return [other] { other->Execute("DROP TRIGGER refuse"); };
      }},
 };
 
