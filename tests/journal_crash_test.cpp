@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "core/game_state.h"
+#include "journal/journal_file.h"
+#include "journal/recall.h"
+#include "journal/schema.h"
 #include "replay_script.h"
 
 namespace quibo::testing {
@@ -145,6 +148,47 @@ TEST(JournalCrash, AHandBroughtBackEndsAsIfNothingHappened) {
     EXPECT_EQ(resumed.State()["credit"], 1090);
     EXPECT_EQ(HandOf(resumed.State()), HandOf(straight.State()));
     EXPECT_EQ(Messages(resumed).size(), 2u) << "two crashes in a row, the hand back each time";
+    Database db(JournalPath(crashed.path));
+    std::vector<GameRecord> games = ReadRecentGames(db);
+    ASSERT_EQ(games.size(), 1u) << "a resumed game is one game";
+    EXPECT_TRUE(games[0].complete && games[0].resumed);
+    EXPECT_EQ(games[0].final, (FiveCards{AS, AC, AD, KS, KC}));
+}
+
+// A game the crash cut short is kept with the cards it really had.
+TEST(JournalCrash, AGameCutShortKeepsItsRealCards) {
+    TempFolder folder;
+    ReplayResult r = RunScript(WinWaiting() + "key BACKSPACE\ntick 5\ncrash\nanswer yes\nstart\n",
+                               folder.path, true);
+    ASSERT_EQ(r.code, 0) << r.errors;
+    Database db(JournalPath(folder.path));
+    std::vector<GameRecord> games = ReadRecentGames(db);
+    ASSERT_EQ(games.size(), 1u);
+    EXPECT_FALSE(games[0].complete);
+    EXPECT_TRUE(games[0].drawn);
+    EXPECT_EQ(games[0].final, (FiveCards{AS, AC, AD, KS, KC}));
+    EXPECT_EQ(games[0].creditAfter, 1090) << "its win went to the credit, as a quit's would";
+}
+
+// Journals kept before the hand's final cards were known kept five jokers
+// for a hand cut short before its draw: brought up to date, it has none.
+TEST(JournalCrash, AnOlderJournalsCutShortHandsLoseTheirJokers) {
+    TempFolder folder;
+    {
+        Database db(JournalPath(folder.path));
+        MigrateJournal(db, 1);
+        db.Execute(
+            "INSERT INTO runs (started) VALUES (0);"
+            "INSERT INTO games (run_id, time, stake, credit_before, dealt, suggested, held, final, "
+            "hand_class, win, bonus, n_pool_award, w_pool_award, collected, credit_after, "
+            "w_pool_after, history_after, complete) VALUES (1, 0, 5, 100, '1 14 31 48 15', "
+            "'11000', '00000', '0 0 0 0 0', 0, 0, 0, 0, 0, 5, 100, 0, '0 0 0 0 0 0 0', 0)");
+    }
+    JournalOpening opening = OpenJournalFile(folder.path);
+    ASSERT_TRUE(opening.db.IsOpen()) << opening.notice;
+    std::vector<GameRecord> games = ReadRecentGames(opening.db);
+    ASSERT_EQ(games.size(), 1u);
+    EXPECT_FALSE(games[0].drawn);
 }
 
 // "No" to the question after a crash starts afresh, as at any start, and
