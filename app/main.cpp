@@ -106,9 +106,11 @@ int main(int argc, char** argv) {
     window.setWindowIcon(WindowIcon());
     window.ShowAsRemembered(fullscreen);
     window.StartTicking();
-    // The end of the desktop session closes the game as its close box does.
+    // The desktop session may end: what the journal holds goes to disk now
+    // (the session may still be called off, so the game plays on), and the
+    // SIGTERM that ends it closes the game as its close box does.
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,
-                     [&window](QSessionManager&) { window.CloseForSession(); });
+                     [&window](QSessionManager&) { window.FlushJournal(); });
     quibo::CloseOnTermination([&window] { window.CloseForSession(); });
     return app.exec();
 }

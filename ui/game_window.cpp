@@ -201,6 +201,10 @@ void GameWindow::CloseForSession() {
     close();
 }
 
+void GameWindow::FlushJournal() {
+    if (journal_.writer) journal_.writer->Flush();
+}
+
 void GameWindow::closeEvent(QCloseEvent* event) {
     // Between hands the close box quits the way Esc does, keeping the credit
     // for the next run; a hand in play is kept whole for the next start.

@@ -39,6 +39,8 @@ public:
     // The desktop session ends (or the program is told to stop): closes as
     // the close box does, without a box that would hold the session up.
     void CloseForSession();
+    // Waits until every step the journal was handed is on disk.
+    void FlushJournal();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
