@@ -28,7 +28,7 @@ GAME_PACKAGES=(g++ cmake ninja-build pkg-config libcli11-dev nlohmann-json3-dev 
 # end-to-end tests (a bare X server has no window manager to ask); dpkg-dev's
 # dpkg-shlibdeps works out the package's dependencies in the package test.
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth clang libclang-rt-dev desktop-file-utils
-    appstream xdotool imagemagick strace sox openbox dpkg-dev)
+    appstream xdotool imagemagick strace sox openbox dpkg-dev wmctrl jq sqlite3)
 # What ./scripts/package needs on top of the game's packages.
 PACKAGE_PACKAGES=(dpkg-dev lintian)
 

@@ -28,6 +28,54 @@ e2e_start_game() {
     [ "$(xdotool getwindowname "$window")" = "Q u i b o" ] || fail "window title"
 }
 
+# The game's message box shown now, if any: the resume question or a box of
+# Quibo's. xdotool matches names regardless of case, and may still list a
+# killed game's windows, so the name and the program are checked again.
+e2e_box() {
+    local id
+    for id in $(xdotool search --onlyvisible --name '^(Quibo|G a m e \. \. \.)$' 2>/dev/null); do
+        case "$(xdotool getwindowname "$id" 2>/dev/null)" in
+        Quibo | "G a m e . . .")
+            [ "$(xdotool getwindowpid "$id" 2>/dev/null)" = "$pid" ] && echo "$id" && return 0
+            ;;
+        esac
+    done
+    return 0
+}
+
+# Answers the boxes that come up with Return (Ok, or Yes to the resume
+# question) until the game's window shows, or the game ends when `gone` is
+# given; their titles, one a line in order, are left in $boxes.
+e2e_answer_boxes() {
+    boxes=""
+    local box answered=""
+    for _ in $(seq 300); do
+        if [ "${1:-}" = gone ]; then
+            kill -0 "$pid" 2>/dev/null || return 0
+        else
+            window=$(xdotool search --onlyvisible --name '^Q u i b o$' 2>/dev/null | head -n 1 || true)
+            [ -n "$window" ] && return 0
+        fi
+        box=$(e2e_box)
+        # Typed as a keyboard types, into the focus: a key sent to the box
+        # itself reaches the game's window too once the box has gone.
+        if [ -n "$box" ] && [ "$box" != "$answered" ]; then
+            boxes+="$(xdotool getwindowname "$box")"$'\n'
+            timeout 2 xdotool windowfocus --sync "$box" 2>/dev/null && xdotool key Return
+            answered=$box
+        fi
+        sleep 0.1
+    done
+    fail "neither the game's window nor its end after the boxes (${boxes//$'\n'/; })"
+}
+
+# Starts the game (path, then its options) through the boxes before its window.
+e2e_start_game_through_boxes() {
+    "$@" >>"$work/game.log" 2>&1 &
+    pid=$!
+    e2e_answer_boxes
+}
+
 # A window manager, for what only one grants (fullscreen).
 e2e_start_window_manager() {
     openbox >>"$work/wm.log" 2>&1 &
