@@ -154,7 +154,8 @@ void JournalStep(Journal& j, Machine& m, StepKind kind, int key,
     Step(j, m, kind, key, kind == StepKind::Key && key == kKeyEsc ? "esc" : "game", step);
 }
 
-bool JournalClose(Journal& j, Machine& m, std::string_view ending) {
+bool JournalClose(Journal& j, Machine& m, std::string_view ending,
+                  const std::function<void()>& tellKept) {
     if (m.ended) return false;
     if (HandInPlay(m.state) && j.writer && !j.ended) {
         const JournalTime now = Now(j);
@@ -165,6 +166,7 @@ bool JournalClose(Journal& j, Machine& m, std::string_view ending) {
         // The hand stays on the table only once the journal holds it.
         if (j.writer->Flush()) {
             j.ended = true;
+            if (tellKept) tellKept();
             SaveAndQuitKeepingTheHand(m);
             return true;
         }

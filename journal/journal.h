@@ -70,8 +70,9 @@ void JournalStep(Journal& j, Machine& m, StepKind kind, int key, const std::func
 
 // The window's close ("window") or the desktop's end ("session"): between
 // hands a quit as Esc is; during a hand the hand is kept for the next start
-// when the journal could write it, else its money returns as at any quit.
-// True when the hand was kept.
-bool JournalClose(Journal& j, Machine& m, std::string_view ending);
+// when the journal could write it (`tellKept` runs then, before the program
+// ends), else its money returns as at any quit. True when the hand was kept.
+bool JournalClose(Journal& j, Machine& m, std::string_view ending,
+                  const std::function<void()>& tellKept = {});
 
 }  // namespace quibo

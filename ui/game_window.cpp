@@ -207,13 +207,16 @@ void GameWindow::FlushJournal() {
 
 void GameWindow::closeEvent(QCloseEvent* event) {
     // Between hands the close box quits the way Esc does, keeping the credit
-    // for the next run; a hand in play is kept whole for the next start.
-    if (!machine_.ended &&
-        JournalClose(journal_, machine_, closingForSession_ ? "session" : "window") &&
-        !closingForSession_)
+    // for the next run; a hand in play is kept whole for the next start. The
+    // box comes before the program is told to end, or its end would close it.
+    auto tellKept = [this] {
         machine_.platform->ShowMessage(
             "The hand in play is kept: Quibo brings it back as it stands at the next start.",
             "Quibo", MessageButtons::Ok);
+    };
+    if (!machine_.ended)
+        JournalClose(journal_, machine_, closingForSession_ ? "session" : "window",
+                     closingForSession_ ? std::function<void()>() : tellKept);
     event->accept();
 }
 

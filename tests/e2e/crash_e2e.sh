@@ -27,8 +27,9 @@ end_program() {
     term) kill -TERM "$pid" ;;
     close)
         wmctrl -i -c "$window"
-        # The box saying the hand is kept, answered should it stay up.
+        # The box saying the hand is kept stays up until it is answered.
         e2e_answer_boxes gone
+        [ "$boxes" = $'Quibo\n' ] || fail "close: the boxes were '$boxes', not one saying the hand is kept"
         ;;
     esac
     e2e_wait_gone || fail "$1: the game did not end"
