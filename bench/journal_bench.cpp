@@ -49,9 +49,6 @@ struct JournaledMachine {
         platform.rng = SplitMix64{2026};
         StartWithJournal(journal, m, writes);
     }
-    void Key(int key) {
-        JournalStep(journal, m, StepKind::Key, key, [&] { OnKeyDown(m, key); });
-    }
     void Tick() {
         JournalStep(journal, m, StepKind::Tick, 0, [&] { OnTick(m); });
     }
@@ -71,32 +68,40 @@ void BM_JournalWriteGameStep(benchmark::State& state) {
 }
 BENCHMARK(BM_JournalWriteGameStep)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
-// Whole games (stake 5, the machine's holds, collect), every step followed
-// and timed; "worst ms" is the longest single step, the delay a tick or a
-// key press can suffer. Argument 0 writes inline (replay), 1 in the
-// background (the game window).
+// Whole games (stake 5, the machine's holds, collect), every step followed;
+// "worst ms" is the longest time the journal added to a single step (the
+// step's own engine time taken out), the delay a tick or a key press can
+// suffer from it. Argument 0 writes inline (replay), 1 in the background
+// (the game window).
 void BM_JournalPlayedGames(benchmark::State& state) {
     JournaledMachine j(state.range(0) ? JournalWrites::Background : JournalWrites::Inline);
+    using Clock = std::chrono::steady_clock;
     double worst = 0;
-    auto timed = [&](auto step) {
-        const auto start = std::chrono::steady_clock::now();
-        step();
-        worst = std::max(worst, std::chrono::duration<double, std::milli>(
-                                    std::chrono::steady_clock::now() - start)
-                                    .count());
+    auto timed = [&](StepKind kind, int key, auto engine) {
+        Clock::duration inEngine{};
+        const auto start = Clock::now();
+        JournalStep(j.journal, j.m, kind, key, [&] {
+            const auto engineStart = Clock::now();
+            engine();
+            inEngine = Clock::now() - engineStart;
+        });
+        const auto added = Clock::now() - start - inEngine;
+        worst = std::max(worst, std::chrono::duration<double, std::milli>(added).count());
+    };
+    auto key = [&](int code) { timed(StepKind::Key, code, [&] { OnKeyDown(j.m, code); }); };
+    auto ticks = [&](int count) {
+        for (int tick = 0; tick < count; ++tick)
+            timed(StepKind::Tick, 0, [&] { OnTick(j.m); });
     };
     for (auto _ : state) {
         for (int press = 0; press < 5; ++press)
-            timed([&] { j.Key(kKeySpace); });
-        timed([&] { j.Key(kKeyEnter); });
-        for (int tick = 0; tick < 40; ++tick)
-            timed([&] { j.Tick(); });
-        timed([&] { j.Key(kKeyEnter); });
-        for (int tick = 0; tick < 80; ++tick)
-            timed([&] { j.Tick(); });
-        timed([&] { j.Key(kKeyBackspace); });
-        for (int tick = 0; tick < 400; ++tick)
-            timed([&] { j.Tick(); });
+            key(kKeySpace);
+        key(kKeyEnter);
+        ticks(40);
+        key(kKeyEnter);
+        ticks(80);
+        key(kKeyBackspace);
+        ticks(400);
     }
     state.counters["worst ms"] = worst;
 }

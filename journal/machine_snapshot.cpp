@@ -88,8 +88,14 @@ GameState StateOf(const Json& j) {
     return s;
 }
 
+// The layout before any logic ran: what a snapshot leaves out.
+const Screen& CreatedScreen() {
+    static const Screen created = CreateScreen();
+    return created;
+}
+
 Json ScreenJson(const Screen& screen) {
-    const Screen created = CreateScreen();
+    const Screen& created = CreatedScreen();
     Json changed = Json::object();
     for (int i = 0; i < kElementCount; ++i)
         if (!(screen.elements[i] == created.elements[i]))
