@@ -7,7 +7,9 @@ set -euo pipefail
 e2e_start_display() {
     if [ -z "${QUIBO_E2E_INSIDE:-}" ]; then
         export QUIBO_E2E_INSIDE=1
-        exec xvfb-run -a -s "-screen 0 ${E2E_SCREEN:-1024x768x24}" "$E2E_SCRIPT" "$@"
+        # Without -noreset the server resets when its last client goes, and a
+        # game started at that moment cannot connect: a killed game is often the last.
+        exec xvfb-run -a -s "-screen 0 ${E2E_SCREEN:-1024x768x24} -noreset" "$E2E_SCRIPT" "$@"
     fi
     work=$(mktemp -d)
     # The player's settings stay in the scratch folder, never the real ones.
