@@ -24,9 +24,11 @@ GAME_PACKAGES=(g++ cmake ninja-build pkg-config libcli11-dev nlohmann-json3-dev 
     fonts-liberation fonts-dejavu-core fonts-khmeros help2man)
 # What the tests and benchmarks need on top; xvfb-run only recommends xauth,
 # which --no-install-recommends would leave out; strace slows the saves of the
-# kill trial; sox reads back the sound files; openbox grants fullscreen in the
-# end-to-end tests (a bare X server has no window manager to ask); dpkg-dev's
-# dpkg-shlibdeps works out the package's dependencies in the package test.
+# kill trial; jq reads the kill trials' dumps and recalls, sqlite3 the window
+# kill trial's checkpoints, wmctrl closes a window as its close box does; sox
+# reads back the sound files; openbox grants fullscreen in the end-to-end tests
+# (a bare X server has no window manager to ask); dpkg-dev's dpkg-shlibdeps
+# works out the package's dependencies in the package test.
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth clang libclang-rt-dev desktop-file-utils
     appstream xdotool imagemagick strace sox openbox dpkg-dev wmctrl jq sqlite3)
 # What ./scripts/package needs on top of the game's packages.

@@ -1,5 +1,6 @@
 #include "tools/soak/action.h"
 
+#include <algorithm>
 #include <charconv>
 #include <stdexcept>
 
@@ -50,8 +51,15 @@ std::string ReplayLine(const Action& action) {
             return "dialog-ok";
         case ActionKind::DialogCancel:
             return "dialog-cancel";
+        case ActionKind::Crash:
+            return "crash\nanswer yes\nstart";
     }
     throw std::logic_error("an action of no kind");
+}
+
+bool HoldsACrash(const std::vector<Action>& actions) {
+    return std::any_of(actions.begin(), actions.end(),
+                       [](const Action& a) { return a.kind == ActionKind::Crash; });
 }
 
 std::string ReplayScript(const Launch& launch, const std::vector<Action>& actions,

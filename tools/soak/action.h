@@ -1,6 +1,7 @@
-// The soak's inputs, each one line of a `quibo-cli replay` script, and how a
-// program of the soak was started, which is what a script needs before its
-// `start` to start the same way.
+// The soak's inputs, each one line of a `quibo-cli replay` script (a crash
+// three: the crash, the answer Yes and the next start), and how a program of
+// the soak was started, which is what a script needs before its `start` to
+// start the same way.
 #pragma once
 
 #include <cstdint>
@@ -10,7 +11,9 @@
 
 namespace quibo::soak {
 
-enum class ActionKind : std::uint8_t { Key, Tick, Clock, DialogKey, DialogOk, DialogCancel };
+// Crash: the program killed and the next one started on the same folder,
+// answering Yes to the resume question; it needs a journal to recover from.
+enum class ActionKind : std::uint8_t { Key, Tick, Clock, DialogKey, DialogOk, DialogCancel, Crash };
 
 struct Action {
     ActionKind kind = ActionKind::Key;
@@ -25,6 +28,8 @@ struct Launch {
 };
 
 std::string ReplayLine(const Action& action);
+// A crash is recovered only with a journal: its replay needs one too.
+bool HoldsACrash(const std::vector<Action>& actions);
 
 // `# comment` lines, then the clock, the rng and the answer to the resume
 // question, `start`, one line an action, and a closing `dump`.

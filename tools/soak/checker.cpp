@@ -2,13 +2,16 @@
 
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <utility>
 
 #include "control/key_codes.h"
 #include "control/key_handler.h"
 #include "control/operator_dialog.h"
+#include "journal/journal_store.h"
 #include "storage/save_file.h"
 #include "storage/start_up.h"
+#include "tools/soak/crash_recovery.h"
 #include "tools/soak/dead_end.h"
 #include "tools/soak/ledger.h"
 
@@ -56,12 +59,21 @@ Launch Checker::NextLaunch() const {
 }
 
 std::optional<Violation> Checker::Start(const Launch& launch) {
-    machine_ = Machine{};
-    machine_.platform = &platform_;
-    machine_.saveFolder = saveFolder_;
     PutSaveFile(SaveFilePath(machine_), launch.saveFile);
     platform_.clock = launch.clock;
     platform_.rng = SplitMix64{launch.rngState};
+    StartProgram();
+    std::optional<GameState> beforeEsc = std::exchange(beforeEsc_, std::nullopt);
+    if (beforeEsc)
+        if (auto violation = Broken(kResume, ResumeLedger(*beforeEsc, machine_.state)))
+            return violation;
+    return CheckState();
+}
+
+void Checker::StartProgram() {
+    machine_ = Machine{};
+    machine_.platform = &platform_;
+    machine_.saveFolder = saveFolder_;
     platform_.quit = false;
     platform_.answers = {kAnswerYes};
     journal_.reset();
@@ -70,10 +82,18 @@ std::optional<Violation> Checker::Start(const Launch& launch) {
     else
         RunStartUp(machine_);
     platform_.answers.clear();
-    std::optional<GameState> beforeEsc = std::exchange(beforeEsc_, std::nullopt);
-    if (beforeEsc)
-        if (auto violation = Broken(kResume, ResumeLedger(*beforeEsc, machine_.state)))
-            return violation;
+}
+
+std::optional<Violation> Checker::CrashAndStart() {
+    if (!journaled_) throw std::logic_error("a crash without a journal has nothing to recover");
+    std::optional<LastRun> run;
+    if (journal_->db.IsOpen()) run = FindLastRun(journal_->db);
+    const GameState beforeCrash = machine_.state;
+    StartProgram();
+    if (!run) return Violation{kCrashRecovery, "the journal holds no checkpoint of the run"};
+    if (auto violation =
+            Broken(kCrashRecovery, CrashLedger(beforeCrash, run->checkpoint, machine_.state)))
+        return violation;
     return CheckState();
 }
 
@@ -107,6 +127,8 @@ std::optional<Violation> Checker::Run(Action& action) {
         case ActionKind::DialogCancel:
             RunStep(StepKind::Dialog, 0, [&] { ClickDialogCancel(m); });
             break;
+        case ActionKind::Crash:
+            return CrashAndStart();
     }
     return AfterDialogInput(dialogWasOpen);
 }

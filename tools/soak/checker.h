@@ -25,6 +25,7 @@ struct Violation {
 
 inline constexpr const char* kDeadEnd = "no dead end";
 inline constexpr const char* kResume = "resume";
+inline constexpr const char* kCrashRecovery = "crash recovery";
 
 class Checker {
 public:
@@ -40,7 +41,7 @@ public:
     // question; after an Esc the money must have come back.
     std::optional<Violation> Start(const Launch& launch);
     // Runs the input and checks after it, or after each tick of a burst; a
-    // burst that fails is cut at the failing tick.
+    // burst that fails is cut at the failing tick. A crash needs a journal.
     std::optional<Violation> Run(Action& action);
     std::optional<Violation> CheckNoDeadEnd() const;
 
@@ -50,6 +51,10 @@ public:
     std::uint64_t Hands() const { return hands_; }
 
 private:
+    void StartProgram();
+    // As a kill: the journal and the machine dropped with nothing saved or
+    // recorded; the next program starts on the folder as they left it.
+    std::optional<Violation> CrashAndStart();
     // Every input is one step; a journaled program's journal follows it.
     void RunStep(StepKind kind, int key, const std::function<void()>& step);
     std::optional<Violation> AfterKey(int key);

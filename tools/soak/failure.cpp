@@ -13,10 +13,13 @@ struct Rerun {
 
 // A dead end is looked for after every input, as it may show before the run's
 // next look; a trial costs a copy of the machine, so only when it is the target.
-std::optional<Rerun> RerunIn(const TempFolder& folder, const Launch& launch,
-                             const std::vector<Action>& actions,
-                             const std::vector<StateProperty>& properties, bool deadEnds) {
-    Checker checker(folder.path, properties);
+// Each rerun has a folder of its own: a journal left by the last one would be
+// recovered by the next.
+std::optional<Rerun> RunAgain(const Launch& launch, const std::vector<Action>& actions,
+                              const std::vector<StateProperty>& properties, bool deadEnds,
+                              bool journal) {
+    TempFolder folder("quibo-soak-shrink-");
+    Checker checker(folder.path, properties, journal);
     std::vector<Action> ran;
     auto failed = [&](std::optional<Violation> violation) -> std::optional<Rerun> {
         if (violation) return Rerun{std::move(*violation), std::move(ran)};
@@ -37,12 +40,13 @@ std::optional<Rerun> RerunIn(const TempFolder& folder, const Launch& launch,
 }  // namespace
 
 Failure Shrunk(Failure failure, const std::vector<StateProperty>& properties) {
-    TempFolder folder("quibo-soak-shrink-");
     failure.unshrunkActions = failure.actions.size();
     bool deadEnds = failure.violation.property == kDeadEnd;
+    // The journal never changes the machine: it is needed only to recover from a crash.
+    bool journal = HoldsACrash(failure.actions);
     auto stillFails =
         [&](const std::vector<Action>& candidate) -> std::optional<std::vector<Action>> {
-        auto rerun = RerunIn(folder, failure.launch, candidate, properties, deadEnds);
+        auto rerun = RunAgain(failure.launch, candidate, properties, deadEnds, journal);
         if (!rerun || rerun->violation.property != failure.violation.property) return std::nullopt;
         return std::move(rerun->actions);
     };
@@ -51,7 +55,7 @@ Failure Shrunk(Failure failure, const std::vector<StateProperty>& properties) {
     failure.reproduced = ran.has_value();
     if (!ran) return failure;
     failure.actions = Shrink(std::move(*ran), stillFails);
-    if (auto rerun = RerunIn(folder, failure.launch, failure.actions, properties, deadEnds))
+    if (auto rerun = RunAgain(failure.launch, failure.actions, properties, deadEnds, journal))
         failure.violation = rerun->violation;
     return failure;
 }

@@ -24,7 +24,7 @@ struct Failure {
 
 // The fewest actions that still break the same property when they are rerun
 // from the launch through a fresh checker, which starts the program again
-// once it quits with Esc.
+// once it quits with Esc, and keeps a journal when the actions hold a crash.
 Failure Shrunk(Failure failure, const std::vector<StateProperty>& properties);
 
 }  // namespace quibo::soak

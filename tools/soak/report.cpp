@@ -23,8 +23,10 @@ void WriteText(const std::filesystem::path& path, const std::string& text) {
     if (!file.flush()) throw std::runtime_error("cannot write " + path.string());
 }
 
-std::string ReplayCommand(const FailureFiles& files, const std::filesystem::path& script) {
-    return "quibo-cli replay --save-dir " + ShellWord(files.saveFolder) + " " + ShellWord(script);
+std::string ReplayCommand(const FailureFiles& files, const std::filesystem::path& script,
+                          bool journal) {
+    return std::string("quibo-cli replay ") + (journal ? "--journal " : "") + "--save-dir " +
+           ShellWord(files.saveFolder) + " " + ShellWord(script);
 }
 
 std::string Where(const SoakOptions& options, const Failure& failure) {
@@ -53,13 +55,13 @@ FailureFiles WriteFailure(const SoakOptions& options, const Failure& failure,
                            {Where(options, failure),
                             failure.violation.property + ": " + failure.violation.detail,
                             Shrinking(failure)}));
-    files.commands.push_back(ReplayCommand(files, files.script));
+    files.commands.push_back(ReplayCommand(files, files.script, HoldsACrash(failure.actions)));
     if (failure.violation.property == kResume) {
         std::filesystem::path resume = folder / "soak-failure-resume.replay";
         WriteText(resume,
                   "# The program started again on the save that the Esc of soak-failure.replay "
                   "left.\nanswer yes\nstart\ndump\n");
-        files.commands.push_back(ReplayCommand(files, resume));
+        files.commands.push_back(ReplayCommand(files, resume, false));
     }
     return files;
 }
@@ -71,10 +73,11 @@ std::string SummaryText(const SoakOptions& options, const SoakResult& result, do
     std::snprintf(
         line, sizeof line,
         "%llu steps in %.1f s (%.0f steps/s), seed %llu, %d run(s)\n"
-        "games %llu, restarts %llu, dialog visits %llu, hands %llu\n",
+        "games %llu, restarts %llu, crashes %llu, dialog visits %llu, hands %llu\n",
         static_cast<unsigned long long>(t.steps), seconds, seconds > 0 ? t.steps / seconds : 0.0,
         static_cast<unsigned long long>(options.seed), options.threads,
         static_cast<unsigned long long>(t.games), static_cast<unsigned long long>(t.restarts),
+        static_cast<unsigned long long>(t.crashes),
         static_cast<unsigned long long>(t.dialogVisits), static_cast<unsigned long long>(t.hands));
     std::string out = line;
     if (!result.failure) return out + "no violation\n";
@@ -96,7 +99,8 @@ nlohmann::ordered_json SummaryJson(const SoakOptions& options, const SoakResult&
     nlohmann::ordered_json summary = {
         {"steps", t.steps},           {"seed", options.seed},
         {"threads", options.threads}, {"games", t.games},
-        {"restarts", t.restarts},     {"dialogVisits", t.dialogVisits},
+        {"restarts", t.restarts},     {"crashes", t.crashes},
+        {"dialogVisits", t.dialogVisits},
         {"hands", t.hands},           {"violations", result.failure ? 1 : 0},
         {"seconds", seconds},         {"stepsPerSecond", seconds > 0 ? t.steps / seconds : 0.0}};
     if (!result.failure) return summary;

@@ -27,6 +27,7 @@ class Soaker {
 public:
     Soaker(int run, std::uint64_t seed, const std::vector<StateProperty>& properties, bool journal)
         : run_(run),
+          journal_(journal),
           choices_{seed},
           folder_("quibo-soak-"),
           checker_(folder_.path, properties, journal) {
@@ -52,6 +53,10 @@ public:
             QuitAndResume();
         } else if (choice < 9) {
             Do({ActionKind::Clock, 0, 86399.0 + Draw(100) / 100.0});  // midnight comes
+        } else if (choice < 12 && journal_) {
+            // Taken from the keys' share, so that a soak without a journal plays as before.
+            ++totals_.crashes;
+            Do({ActionKind::Crash});
         } else if (choice < 340) {
             Do({ActionKind::Key, PlayersKey()});
         } else {
@@ -144,6 +149,7 @@ private:
     }
 
     int run_;
+    bool journal_;
     SplitMix64 choices_;  // the players' choices; the machine draws from its own source
     TempFolder folder_;
     Checker checker_;
@@ -159,6 +165,7 @@ void Totals::Add(const Totals& other) {
     steps += other.steps;
     games += other.games;
     restarts += other.restarts;
+    crashes += other.crashes;
     dialogVisits += other.dialogVisits;
     hands += other.hands;
 }

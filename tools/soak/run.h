@@ -17,6 +17,7 @@ struct Totals {
     std::uint64_t steps = 0;
     std::uint64_t games = 0;     // programs started fresh or after a game ended
     std::uint64_t restarts = 0;  // Esc, and the program started again resuming
+    std::uint64_t crashes = 0;   // the program killed and started again (with a journal)
     std::uint64_t dialogVisits = 0;
     std::uint64_t hands = 0;  // hands settled
 

@@ -16,8 +16,10 @@ struct SoakOptions {
     std::uint64_t steps = 1000000;
     std::uint64_t seed = 1;
     int threads = 1;
-    // Each run keeps a journal in its save folder, as the game does; the
-    // journal never changes the machine, so a failure is shrunk without it.
+    // Each run keeps a journal in its save folder, as the game does, and the
+    // program is now and then killed and started again to recover from it. The
+    // journal never changes the machine, so a failure is shrunk without it
+    // unless its inputs hold a crash.
     bool journal = false;
     std::vector<StateProperty> properties = MachineProperties();
 };
