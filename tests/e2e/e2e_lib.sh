@@ -85,8 +85,10 @@ e2e_start_window_manager() {
     sleep 1
 }
 
+# SIGTERM closes the game as its close box does, saving as it goes: wait
+# for it, so that nothing is still being written when the scratch folder goes.
 e2e_stop_game() {
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null && e2e_wait_gone || true
 }
 
 # Waits up to five seconds for the game to end by itself.
