@@ -70,7 +70,7 @@ std::int64_t InsertRun(Database& db, JournalTime time, const Checkpoint& start,
     SaveCheckpoint(db, runId, start);
     Statement fingerprint(db, "UPDATE checkpoints SET save = ? WHERE run_id = ?");
     fingerprint.Bind(1, save).Bind(2, runId).Run();
-    if (takesOver) MarkRecovered(db, LastRun{*takesOver, "", {}, {}}, std::nullopt);
+    if (takesOver) MarkRecovered(db, *takesOver, std::nullopt);
     transaction.Commit();
     return runId;
 }
@@ -116,12 +116,12 @@ std::optional<LastRun> FindLastRun(Database& db) {
     return run;
 }
 
-void MarkRecovered(Database& db, const LastRun& run, const std::optional<GameRecord>& cutShort) {
-    if (cutShort) InsertGame(db, run.runId, *cutShort);
+void MarkRecovered(Database& db, std::int64_t runId, const std::optional<GameRecord>& cutShort) {
+    if (cutShort) InsertGame(db, runId, *cutShort);
     Statement mark(db,
                    "UPDATE runs SET recovered = 1, ending = CASE ending WHEN 'running' "
                    "THEN 'not ended' ELSE ending END WHERE id = ?");
-    mark.Bind(1, run.runId).Run();
+    mark.Bind(1, runId).Run();
 }
 
 }  // namespace quibo

@@ -67,6 +67,6 @@ std::optional<LastRun> FindLastRun(Database& db);
 
 // A start dealt with the run: it is marked recovered ("not ended" when it
 // was running), with the game that was on when it stopped, if any.
-void MarkRecovered(Database& db, const LastRun& run, const std::optional<GameRecord>& cutShort);
+void MarkRecovered(Database& db, std::int64_t runId, const std::optional<GameRecord>& cutShort);
 
 }  // namespace quibo

@@ -92,7 +92,7 @@ Recovered RecoverLastRun(Database& db, Machine& m) {
     std::optional<GameRecord> cutShort;
     if (watch) cutShort = CutShort(*watch, stood.state, c.time);
     Transaction transaction(db);
-    MarkRecovered(db, *run, cutShort);
+    MarkRecovered(db, run->runId, cutShort);
     transaction.Commit();
     return {};
 }
