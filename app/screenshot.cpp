@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
     QImage image;
     if (machine->screen.windowVisible[static_cast<int>(quibo::Window::Code)]) {
         quibo::CodeDialog dialog(*machine, [](const std::function<void()>&) {});
-        dialog.Follow();
+        dialog.ShowModel();
         image = dialog.grab().toImage();
     } else {
         image = QImage(QSize(quibo::kCanvasPixelsWide, quibo::kCabinetPixelsHigh) * scale,

@@ -25,7 +25,7 @@ GameRecord TypicalGame() {
     g.stake = 10;
     g.creditBefore = 1000;
     g.dealt = {12, 0, 33, 4, 51};
-    g.suggested = {true, true, false, false, false};
+    g.suggested = 0b00011;
     g.held = g.suggested;
     g.drawn = true;
     g.final = {12, 0, 40, 7, 2};
@@ -50,7 +50,7 @@ struct JournaledMachine {
         StartWithJournal(journal, m, writes);
     }
     void Tick() {
-        JournalStep(journal, m, StepKind::Tick, 0, [&] { OnTick(m); });
+        JournalStep(&journal, m, StepKind::Tick, 0, [&] { OnTick(m); });
     }
 };
 
@@ -80,7 +80,7 @@ void BM_JournalPlayedGames(benchmark::State& state) {
     auto timed = [&](StepKind kind, int key, auto engine) {
         Clock::duration inEngine{};
         const auto start = Clock::now();
-        JournalStep(j.journal, j.m, kind, key, [&] {
+        JournalStep(&j.journal, j.m, kind, key, [&] {
             const auto engineStart = Clock::now();
             engine();
             inEngine = Clock::now() - engineStart;

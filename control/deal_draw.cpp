@@ -2,6 +2,7 @@
 
 #include "core/cards.h"
 #include "core/double_up_states.h"
+#include "core/game_facts.h"
 #include "core/table_pictures.h"
 
 namespace quibo {
@@ -10,7 +11,7 @@ namespace quibo {
 void DealOrDraw(Machine& m) {
     GameState& s = m.state;
     for (int p = 1; p <= 5; ++p)
-        if (HoldFlag(s, p) == 0) HidePositionPicture(m, p);
+        if (!KeptAtDraw(s, p)) HidePositionPicture(m, p);
     if (s.doubleUpState == kDoubleUpOff) {
         SetVisible(m.screen, CoverElem(0), false);
         SetVisible(m.screen, CoverElem(1), false);

@@ -8,7 +8,7 @@
 #include "control/key_codes.h"
 #include "control/operator_dialog.h"
 #include "core/double_up_states.h"
-#include "core/hand_in_play.h"
+#include "core/game_facts.h"
 #include "core/pay_table.h"
 #include "core/pay_table_display.h"
 #include "core/sequence_steps.h"

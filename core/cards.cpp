@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/game_facts.h"
+
 namespace quibo {
 
 namespace {
@@ -25,7 +27,7 @@ int DrawJokerLot(Platform& platform) {
 
 void FillHand(GameState& s, Platform& platform) {
     for (int p = 1; p <= 5; ++p)
-        if (HoldFlag(s, p) == 0) s.*kJokerLotField[p] = DrawJokerLot(platform);
+        if (!KeptAtDraw(s, p)) s.*kJokerLotField[p] = DrawJokerLot(platform);
     s.fillPosition = 1;
     for (int p = 1; p <= 5; ++p)
         s.*kPreviousCardField[p] = Card(s, p);

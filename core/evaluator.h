@@ -3,11 +3,9 @@
 
 #include <array>
 
-#include "core/game_state.h"
+#include "core/game_facts.h"
 
 namespace quibo {
-
-using HandCards = std::array<int, 5>;  // card indices of positions 1..5
 
 // Evaluates the record's cards in place, as the tick does. The record must be
 // as a key press left it: the every-press reset applied (the sort needs the

@@ -1,26 +1,10 @@
 #include "journal/game_watch.h"
 
 #include "control/key_codes.h"
-#include "core/double_up_states.h"
-#include "core/sequence_steps.h"
 
 namespace quibo {
 
 namespace {
-
-// Any counter but 0 keeps the card at the draw, a released 2 or 3 included.
-FiveMarks HoldsOf(const GameState& s) {
-    FiveMarks marks{};
-    for (int p = 1; p <= 5; ++p)
-        marks[p - 1] = HoldFlag(s, p) != 0;
-    return marks;
-}
-
-bool TableIdle(const GameState& s) {
-    return s.handPhase == 0 && s.stake == 0 && s.sequenceStep == kStepIdle && s.bonusActive == 0 &&
-           s.collectActive == 0 && s.nPoolPaying == 0 && s.wPoolPaying == 0 &&
-           s.doubleUpState == kDoubleUpOff;
-}
 
 int ArmingKey(int key) {
     if (key == kKeyDigit1) return 1;
@@ -28,16 +12,15 @@ int ArmingKey(int key) {
     return 3;
 }
 
-void WatchDoubleUp(GameWatch& w, const GameState& b, const GameState& a, int key) {
+void WatchDoubleUp(GameWatch& w, const StepFacts& facts, const GameState& a, int key) {
     GameRecord& g = *w.game;
-    if (b.doubleUpState == kDoubleUpOff && a.doubleUpState == kDoubleUpArmed) {
+    if (facts.doubleUpArmed) {
         w.armed = DoubleUpRecord{};
         w.armed->key = ArmingKey(key);
         w.armed->risk = a.stake;
         return;
     }
-    if (!(w.armed && b.doubleUpState == kDoubleUpArmed && a.doubleUpState != kDoubleUpArmed))
-        return;
+    if (!(w.armed && facts.guessed)) return;
     DoubleUpRecord d = *w.armed;
     w.armed.reset();
     d.card = a.doubleUpCard;
@@ -65,23 +48,12 @@ FinishedGame Finish(GameWatch& w, const GameState& a, bool complete) {
 
 }  // namespace
 
-FiveCards HandCardsOf(const GameState& s) {
-    FiveCards cards{};
-    for (int p = 1; p <= 5; ++p)
-        cards[p - 1] = Card(s, p);
-    return cards;
-}
-
-HistoryCards HistoryOf(const GameState& s) {
-    HistoryCards history{};
-    for (int k = 1; k <= 7; ++k)
-        history[k - 1] = History(s, k);
-    return history;
-}
-
-std::optional<FinishedGame> WatchStep(GameWatch& w, const GameState& b, const GameState& a,
-                                    bool ended, StepKind kind, int key, JournalTime now) {
-    if (kind == StepKind::Key && b.handPhase == 0 && a.handPhase == 1 && a.stake > 0) {
+std::optional<FinishedGame> WatchStep(GameWatch& w, const Step& step, const GameState& a,
+                                      bool ended, JournalTime now) {
+    const StepFacts& facts = step.facts;
+    const StepKind kind = step.kind;
+    const int key = step.key;
+    if (kind == StepKind::Key && facts.dealt) {
         w = GameWatch{};
         w.game = GameRecord{};
         w.game->time = now;
@@ -96,27 +68,26 @@ std::optional<FinishedGame> WatchStep(GameWatch& w, const GameState& b, const Ga
     GameRecord& g = *w.game;
     // The tick that ends the deal's slide evaluates the hand: its marks are
     // the machine's suggestion, before the player can press a hold key.
-    if (kind == StepKind::Tick && b.slideActive == 1 && a.slideActive == 0 && a.handPhase == 1)
-        g.suggested = HoldsOf(a);
+    if (kind == StepKind::Tick && facts.holdsOpened) g.suggested = KeptMarks(a);
     // The draw press fills the hand at once: a game cut short while the
     // drawn cards slide in still shows what was drawn.
-    if (kind == StepKind::Key && b.handPhase == 1 && a.handPhase == 2) {
-        g.held = HoldsOf(a);
+    if (kind == StepKind::Key && facts.drawn) {
+        g.held = KeptMarks(a);
         g.drawn = true;
         g.final = HandCardsOf(a);
     }
-    if (kind == StepKind::Dialog) g.topUps += a.credit - b.credit;
-    if (b.handPhase == 2 && a.handPhase == 0) {
+    if (kind == StepKind::Dialog) g.topUps += a.credit - step.before.credit;
+    if (facts.settled) {
         w.settled = true;
         g.final = HandCardsOf(a);
         g.handClass = a.handClass;
         g.win = a.stake;
-        g.bonus = a.bonusActive == 1 ? a.bonusAmount : 0;
+        g.bonus = facts.bonusCounted ? a.bonusAmount : 0;
     }
-    if (kind == StepKind::Key) WatchDoubleUp(w, b, a, key);
-    if (b.nPoolPaying == 0 && a.nPoolPaying == 1) g.nPoolAward += a.nPoolPayout;
-    if (b.wPoolPaying == 0 && a.wPoolPaying == 1) g.wPoolAward += a.wPool;
-    if (w.settled && TableIdle(a)) return Finish(w, a, true);
+    if (kind == StepKind::Key) WatchDoubleUp(w, facts, a, key);
+    if (facts.nPoolAwarded) g.nPoolAward += a.nPoolPayout;
+    if (facts.wPoolAwarded) g.wPoolAward += a.wPool;
+    if (w.settled && facts.idle) return Finish(w, a, true);
     if (ended) return Finish(w, a, false);
     return std::nullopt;
 }

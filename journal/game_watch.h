@@ -26,18 +26,9 @@ struct FinishedGame {
     Whole wPoolUnitsBefore = 0, wPoolUnitsAfter = 0;
 };
 
-// A key press, a tick, an action in the operator's dialog (the only steps
-// that add credit), and the window's close.
-enum class StepKind { Key, Tick, Dialog, Close };
-
 // Follows one step. Returns the game once it is over: complete when the table
 // goes idle, cut short when the program ended in the middle of it.
-std::optional<FinishedGame> WatchStep(GameWatch& w, const GameState& before, const GameState& after,
-                                    bool ended, StepKind kind, int key, JournalTime now);
-
-// The double-up history row, doubleUpHistory1..7.
-HistoryCards HistoryOf(const GameState& s);
-// The five cards of the hand, card1..5.
-FiveCards HandCardsOf(const GameState& s);
+std::optional<FinishedGame> WatchStep(GameWatch& w, const Step& step, const GameState& after,
+                                      bool ended, JournalTime now);
 
 }  // namespace quibo

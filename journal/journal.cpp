@@ -1,7 +1,7 @@
 #include "journal/journal.h"
 
 #include "control/key_codes.h"
-#include "core/hand_in_play.h"
+#include "core/game_facts.h"
 #include "journal/game_audit.h"
 #include "journal/journal_file.h"
 #include "journal/machine_snapshot.h"
@@ -64,18 +64,17 @@ void TellFindings(Journal& j, Machine& m, const std::vector<AuditFinding>& findi
                             "Quibo", MessageButtons::Ok);
 }
 
-void Follow(Journal& j, Machine& m, StepKind kind, int key, std::string_view ending) {
+void Follow(Journal& j, Machine& m, const Step& done, std::string_view ending) {
     const JournalTime now = Now(j);
-    const GameState& before = j.seen;
     StepWrite step;
-    if (auto finished = WatchStep(j.watch, before, m.state, m.ended, kind, key, now)) {
+    if (auto finished = WatchStep(j.watch, done, m.state, m.ended, now)) {
         std::vector<AuditFinding> findings = AuditGame(*finished);
         if (!findings.empty()) TellFindings(j, m, findings);
         step.games.push_back({std::move(finished->record), std::move(findings)});
     }
     // The dialog is the only step that adds credit: the operator's top-up.
-    if (kind == StepKind::Dialog && m.state.credit > before.credit)
-        step.topUps.push_back({now, m.state.credit - before.credit});
+    if (done.kind == StepKind::Dialog && m.state.credit > done.before.credit)
+        step.topUps.push_back({now, m.state.credit - done.before.credit});
     const RestartView view = ViewOf(m.state);
     if (view != j.recorded || !step.Empty() || m.ended) {
         step.checkpoint = CheckpointOf(m, j.watch, now);
@@ -85,20 +84,15 @@ void Follow(Journal& j, Machine& m, StepKind kind, int key, std::string_view end
         step.end = RunEnd{now, std::string(ending)};
         j.ended = true;
     }
-    j.seen = m.state;
     Write(j, m, std::move(step));
 }
 
-void Step(Journal& j, Machine& m, StepKind kind, int key, std::string_view ending,
-          const std::function<void()>& step) {
-    // Once the run's end is recorded, nothing that follows may move it.
-    const bool following = j.writer && !j.ended;
-    step();
-    if (following) Follow(j, m, kind, key, ending);
+// The end a step records, should it end the program.
+std::string_view EndingOf(const Step& step) {
+    return step.kind == StepKind::Key && step.key == kKeyEsc ? "esc" : "game";
 }
 
 void BeginRun(Journal& j, Machine& m, const Recovered& recovered, JournalWrites writes) {
-    j.seen = m.state;
     j.watch = recovered.watch;
     j.playing = std::chrono::steady_clock::now();
     j.recorded = ViewOf(m.state);
@@ -149,9 +143,30 @@ void StartWithJournal(Journal& j, Machine& m, JournalWrites writes) {
     if (j.db.IsOpen()) BeginRun(j, m, recovered, writes);
 }
 
-void JournalStep(Journal& j, Machine& m, StepKind kind, int key,
-                 const std::function<void()>& step) {
-    Step(j, m, kind, key, kind == StepKind::Key && key == kKeyEsc ? "esc" : "game", step);
+Step LookBeforeStep(const Machine& m, StepKind kind, int key) {
+    return {kind, key, m.state, {}};
+}
+
+void FinishStep(Step& step, const Machine& m) {
+    step.facts = FactsOfStep(step.before, m.state);
+}
+
+void JournalFollowStep(Journal& j, Machine& m, const Step& step) {
+    // Once the run's end is recorded, nothing that follows may move it.
+    if (j.writer && !j.ended) Follow(j, m, step, EndingOf(step));
+}
+
+void JournalStep(Journal* j, Machine& m, StepKind kind, int key,
+                 const std::function<void()>& moveEngine) {
+    if (m.ended) return;
+    if (!j) {
+        moveEngine();
+        return;
+    }
+    Step step = LookBeforeStep(m, kind, key);
+    moveEngine();
+    FinishStep(step, m);
+    JournalFollowStep(*j, m, step);
 }
 
 bool JournalClose(Journal& j, Machine& m, std::string_view ending,
@@ -171,7 +186,10 @@ bool JournalClose(Journal& j, Machine& m, std::string_view ending,
             return true;
         }
     }
-    Step(j, m, StepKind::Close, 0, ending, [&] { SaveAndQuit(m); });
+    Step close = LookBeforeStep(m, StepKind::Close, 0);
+    SaveAndQuit(m);
+    FinishStep(close, m);
+    if (j.writer && !j.ended) Follow(j, m, close, ending);
     return false;
 }
 

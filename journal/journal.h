@@ -39,7 +39,7 @@ struct RestartView {
     Money stake = 0;  // while staking only: a count moves it without moving the money
     HistoryCards history{};
     bool hand = false;
-    FiveCards cards{};
+    HandCards cards{};
     std::array<Whole, 5> holds{};
     Whole handPhase = 0;
     bool operator==(const RestartView&) const = default;
@@ -51,7 +51,6 @@ struct Journal {
     std::int64_t gamesKept = kGamesKept;
     std::unique_ptr<JournalWriter> writer;  // none until the run has begun
     GameWatch watch;
-    GameState seen;        // the state after the last step followed
     RestartView recorded;  // what the newest checkpoint holds
     std::chrono::steady_clock::time_point playing = std::chrono::steady_clock::now();
     bool findingsTold = false;  // an audit finding has been told this run
@@ -65,8 +64,19 @@ JournalTime SystemTime();
 // and begins a run from the state that leaves, its steps written as asked.
 void StartWithJournal(Journal& j, Machine& m, JournalWrites writes = JournalWrites::Inline);
 
-// Runs the step and records what it changed or finished.
-void JournalStep(Journal& j, Machine& m, StepKind kind, int key, const std::function<void()>& step);
+// A step in two looks: what it is and the state before the engine moves,
+// then what it did once it has moved.
+Step LookBeforeStep(const Machine& m, StepKind kind, int key);
+void FinishStep(Step& step, const Machine& m);
+
+// Records what a finished step changed or finished. Once the run's end is
+// recorded (the program ended), nothing that follows is recorded.
+void JournalFollowStep(Journal& j, Machine& m, const Step& step);
+
+// The headless step: nothing once the machine has ended; else the engine
+// moves, and the step is recorded when there is a journal.
+void JournalStep(Journal* j, Machine& m, StepKind kind, int key,
+                 const std::function<void()>& moveEngine);
 
 // The window's close ("window") or the desktop's end ("session"): between
 // hands a quit as Esc is; during a hand the hand is kept for the next start

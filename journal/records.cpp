@@ -31,7 +31,7 @@ double ReturnSoFar(const Meters& meters) {
     return static_cast<double>(meters.collected) / static_cast<double>(meters.staked);
 }
 
-std::string CardsText(const FiveCards& cards) {
+std::string CardsText(const HandCards& cards) {
     return NumbersText(cards);
 }
 
@@ -39,26 +39,12 @@ std::string HistoryText(const HistoryCards& history) {
     return NumbersText(history);
 }
 
-std::string MarksText(const FiveMarks& marks) {
-    std::string text;
-    for (bool mark : marks)
-        text += mark ? '1' : '0';
-    return text;
-}
-
-FiveCards ParseCards(const std::string& text) {
+HandCards ParseCards(const std::string& text) {
     return ParseNumbers<5>(text);
 }
 
 HistoryCards ParseHistory(const std::string& text) {
     return ParseNumbers<7>(text);
-}
-
-FiveMarks ParseMarks(const std::string& text) {
-    FiveMarks marks{};
-    for (std::size_t p = 0; p < marks.size() && p < text.size(); ++p)
-        marks[p] = text[p] == '1';
-    return marks;
 }
 
 }  // namespace quibo

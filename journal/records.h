@@ -7,16 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "core/game_state.h"
+#include "core/game_facts.h"
 
 namespace quibo {
 
 // Milliseconds since 1970, UTC.
 using JournalTime = std::int64_t;
 
-using FiveCards = std::array<Whole, 5>;     // card indices of positions 1..5, 0 the joker
-using FiveMarks = std::array<bool, 5>;      // a hold mark for each position
-using HistoryCards = std::array<Whole, 7>;  // doubleUpHistory1..7
 
 struct DoubleUpRecord {
     int key = 0;          // 1 risks half the win, 3 all of it, 5 twice it
@@ -33,11 +30,11 @@ struct GameRecord {
     JournalTime time = 0;  // the deal
     Money stake = 0;
     Money creditBefore = 0;  // credit and stake together at the deal
-    FiveCards dealt{};
-    FiveMarks suggested{};  // the machine's holds for the dealt hand
-    FiveMarks held{};       // the player's holds at the draw
+    HandCards dealt{};
+    HoldMarks suggested = 0;  // the machine's holds for the dealt hand
+    HoldMarks held = 0;       // the player's holds at the draw
     bool drawn = false;     // false: cut short before the draw, `final` holds nothing
-    FiveCards final{};
+    HandCards final{};
     Whole handClass = 0;  // 0..12; the row won follows from it
     Money win = 0;        // the stake once the hand is settled, before any bonus
     Money bonus = 0;      // the 888 bonus counted into the win
@@ -89,12 +86,10 @@ struct Meters {
 // The return so far: collected over staked (0 before any stake).
 double ReturnSoFar(const Meters& meters);
 
-// "12 0 33 4 51" and "10110": the text forms kept in the database.
-std::string CardsText(const FiveCards& cards);
-std::string MarksText(const FiveMarks& marks);
+// "12 0 33 4 51": the text form kept in the database (marks: MarksText).
+std::string CardsText(const HandCards& cards);
 std::string HistoryText(const HistoryCards& history);
-FiveCards ParseCards(const std::string& text);
-FiveMarks ParseMarks(const std::string& text);
+HandCards ParseCards(const std::string& text);
 HistoryCards ParseHistory(const std::string& text);
 
 }  // namespace quibo

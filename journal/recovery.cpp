@@ -61,7 +61,8 @@ void RestoreMoney(Machine& m, const Checkpoint& c, bool handLost) {
 // in the credit.
 std::optional<GameRecord> CutShort(GameWatch watch, GameState s, JournalTime time) {
     s.credit = QuitValue(s);
-    auto finished = WatchStep(watch, s, s, true, StepKind::Close, 0, time);
+    const Step close{StepKind::Close, 0, s, FactsOfStep(s, s)};
+    auto finished = WatchStep(watch, close, s, true, time);
     if (!finished) return std::nullopt;
     return finished->record;
 }

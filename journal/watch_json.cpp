@@ -21,10 +21,38 @@ std::optional<Value> OptionalOf(const nlohmann::json& j) {
     return j.get<Value>();
 }
 
+// Snapshots keep a hand's marks as five booleans, position 1 first: the
+// form stored journals hold.
+constexpr const char* kMarkFields[] = {"suggested", "held"};
+
+nlohmann::json GameJson(const std::optional<GameRecord>& game) {
+    nlohmann::json j = OptionalJson(game);
+    if (!game) return j;
+    for (const char* field : kMarkFields) {
+        const HoldMarks marks = j[field].get<HoldMarks>();
+        j[field] = nlohmann::json::array();
+        for (int p = 1; p <= 5; ++p)
+            j[field].push_back(Marked(marks, p));
+    }
+    return j;
+}
+
+std::optional<GameRecord> GameOf(nlohmann::json j) {
+    if (j.is_null()) return std::nullopt;
+    for (const char* field : kMarkFields) {
+        HoldMarks marks = 0;
+        const auto stored = j.at(field).get<std::array<bool, 5>>();
+        for (int p = 1; p <= 5; ++p)
+            if (stored[p - 1]) marks |= 1 << (p - 1);
+        j[field] = marks;
+    }
+    return j.get<GameRecord>();
+}
+
 }  // namespace
 
 nlohmann::json WatchJson(const GameWatch& w) {
-    return {{"game", OptionalJson(w.game)},
+    return {{"game", GameJson(w.game)},
             {"settled", w.settled},
             {"creditAfterStake", w.creditAfterStake},
             {"armed", OptionalJson(w.armed)},
@@ -33,7 +61,7 @@ nlohmann::json WatchJson(const GameWatch& w) {
 
 GameWatch WatchOf(const nlohmann::json& j) {
     GameWatch w;
-    w.game = OptionalOf<GameRecord>(j.at("game"));
+    w.game = GameOf(j.at("game"));
     j.at("settled").get_to(w.settled);
     j.at("creditAfterStake").get_to(w.creditAfterStake);
     w.armed = OptionalOf<DoubleUpRecord>(j.at("armed"));

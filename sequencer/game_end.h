@@ -5,9 +5,6 @@
 
 namespace quibo {
 
-// The money on the table (stake and credit) that ends the game as a win.
-inline constexpr long long kCreditCeiling = 1500000;
-
 void CheckGameEnd(Machine& m);  // section 16
 
 }  // namespace quibo

@@ -1,7 +1,6 @@
 #include "sound/cues.h"
 
 #include "core/hand_class.h"
-#include "sequencer/game_end.h"
 
 namespace quibo {
 namespace {
@@ -44,8 +43,6 @@ CueSnapshot TakeCueSnapshot(const Machine& m) {
     shot.litRow = LitRow(m.screen);
     shot.goodluckShown = At(m.screen, Elem::goodluck).visible;
     shot.thankShown = At(m.screen, Elem::thank).visible;
-    shot.nPoolPaying = s.nPoolPaying == 1;
-    shot.wPoolPaying = s.wPoolPaying == 1;
     shot.sliding = s.slideActive == 1;
     shot.counting = s.collectActive == 1 || s.bonusActive == 1;
     shot.credit = s.credit;
@@ -55,7 +52,8 @@ CueSnapshot TakeCueSnapshot(const Machine& m) {
     return shot;
 }
 
-std::vector<Effect> CuesBetween(const CueSnapshot& before, const Machine& after) {
+std::vector<Effect> CuesBetween(const CueSnapshot& before, const Machine& after,
+                                const StepFacts& facts) {
     const CueSnapshot now = TakeCueSnapshot(after);
     std::vector<Effect> cues;
     auto cue = [&cues](Effect effect, bool called) {
@@ -75,11 +73,10 @@ std::vector<Effect> CuesBetween(const CueSnapshot& before, const Machine& after)
         before.counting && (now.credit > before.credit || now.stake > before.stake));
     cue(Effect::DoubleUpWon, now.goodluckShown && !before.goodluckShown);
     cue(Effect::DoubleUpLost, now.thankShown && !before.thankShown);
-    cue(Effect::PoolAward,
-        (now.nPoolPaying && !before.nPoolPaying) || (now.wPoolPaying && !before.wPoolPaying));
+    cue(Effect::PoolAward, facts.nPoolAwarded || facts.wPoolAwarded);
     // Quitting with Esc ends the program too, with the money still there.
-    const long long money = static_cast<long long>(now.credit) + now.stake;
-    cue(Effect::GameEnd, now.ended && !before.ended && (money == 0 || money >= kCreditCeiling));
+    cue(Effect::GameEnd, now.ended && !before.ended &&
+                             EndingCalledFor(after.state) != GameEnding::None);
     return cues;
 }
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <vector>
 
+#include "core/game_facts.h"
 #include "core/machine.h"
 #include "sound/effects.h"
 
@@ -18,8 +19,6 @@ struct CueSnapshot {
     int litRow = 0;                   // the highlighted pay-table row, 0 none
     bool goodluckShown = false;
     bool thankShown = false;
-    bool nPoolPaying = false;
-    bool wPoolPaying = false;
     bool sliding = false;   // cards are sliding in
     bool counting = false;  // a collect or the 888 bonus count runs
     Money credit = 0;
@@ -31,7 +30,8 @@ struct CueSnapshot {
 CueSnapshot TakeCueSnapshot(const Machine& m);
 
 // The effects for what changed since `before`, each at most once, in the
-// order of Effect.
-std::vector<Effect> CuesBetween(const CueSnapshot& before, const Machine& after);
+// order of Effect; `facts` are the step's.
+std::vector<Effect> CuesBetween(const CueSnapshot& before, const Machine& after,
+                                const StepFacts& facts);
 
 }  // namespace quibo

@@ -92,10 +92,10 @@ TEST(GameAudit, AMismatchIsRecordedAndToldOnce) {
     m.saveFolder = folder.path;
     Journal journal;
     StartWithJournal(journal, m);
-    auto key = [&](int k) { JournalStep(journal, m, StepKind::Key, k, [&] { OnKeyDown(m, k); }); };
+    auto key = [&](int k) { JournalStep(&journal, m, StepKind::Key, k, [&] { OnKeyDown(m, k); }); };
     auto ticks = [&](int count) {
         for (int t = 0; t < count; ++t)
-            JournalStep(journal, m, StepKind::Tick, 0, [&] { OnTick(m); });
+            JournalStep(&journal, m, StepKind::Tick, 0, [&] { OnTick(m); });
     };
     for (int game = 0; game < 3; ++game) {
         key(kKeySpace);

@@ -152,7 +152,7 @@ TEST(JournalCrash, AHandBroughtBackEndsAsIfNothingHappened) {
     std::vector<GameRecord> games = ReadRecentGames(db);
     ASSERT_EQ(games.size(), 1u) << "a resumed game is one game";
     EXPECT_TRUE(games[0].complete && games[0].resumed);
-    EXPECT_EQ(games[0].final, (FiveCards{AS, AC, AD, KS, KC}));
+    EXPECT_EQ(games[0].final, (HandCards{AS, AC, AD, KS, KC}));
 }
 
 // A game the crash cut short is kept with the cards it really had.
@@ -166,7 +166,7 @@ TEST(JournalCrash, AGameCutShortKeepsItsRealCards) {
     ASSERT_EQ(games.size(), 1u);
     EXPECT_FALSE(games[0].complete);
     EXPECT_TRUE(games[0].drawn);
-    EXPECT_EQ(games[0].final, (FiveCards{AS, AC, AD, KS, KC}));
+    EXPECT_EQ(games[0].final, (HandCards{AS, AC, AD, KS, KC}));
     EXPECT_EQ(games[0].creditAfter, 1090) << "its win went to the credit, as a quit's would";
 }
 

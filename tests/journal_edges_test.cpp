@@ -73,11 +73,11 @@ struct JournaledRun {
         StartWithJournal(journal, m);
     }
     void Key(int key) {
-        JournalStep(journal, m, StepKind::Key, key, [&] { OnKeyDown(m, key); });
+        JournalStep(&journal, m, StepKind::Key, key, [&] { OnKeyDown(m, key); });
     }
     void Ticks(int count) {
         for (int tick = 0; tick < count && !m.ended; ++tick)
-            JournalStep(journal, m, StepKind::Tick, 0, [&] { RunTicks(m, platform, 1); });
+            JournalStep(&journal, m, StepKind::Tick, 0, [&] { RunTicks(m, platform, 1); });
     }
     void Hand() {
         for (int unit = 0; unit < 10; ++unit)
@@ -99,6 +99,42 @@ struct JournaledRun {
         return count;
     }
 };
+
+// What the journal holds of its runs: their ends and their checkpoints.
+std::string RunRows(const std::filesystem::path& folder) {
+    Database db(JournalPath(folder), true);
+    std::string rows;
+    const std::pair<const char*, int> kQueries[] = {
+        {"SELECT id, ended, ending FROM runs", 3},
+        {"SELECT run_id, time, credit, hand, machine FROM checkpoints", 5},
+        {"SELECT id, time, credit_after FROM games", 3}};
+    for (const auto& [sql, columns] : kQueries) {
+        Statement read(db, sql);
+        while (read.Step())
+            for (int column = 0; column < columns; ++column)
+                rows += read.Text(column) + (column + 1 < columns ? " " : "\n");
+    }
+    return rows;
+}
+
+// The game's own ending is recorded once: a key pressed after it (in the
+// window, while its sound plays) neither moves the recorded end nor calls
+// it an Esc.
+TEST(JournalEdges, AKeyAfterTheGamesOwnEndingChangesNothingInTheJournal) {
+    TempFolder folder;
+    JournaledRun run(folder.path, 5);
+    JournalTime now = 1'000'000;
+    run.journal.clock = [&now] { return now; };
+    run.m.state.credit = kCreditCeiling;
+    run.Ticks(1);
+    ASSERT_TRUE(run.m.ended);
+    const std::string ended = RunRows(folder.path);
+    ASSERT_NE(ended.find(" game\n"), std::string::npos) << ended;
+    now += 60'000;
+    for (int key : {kKeyEsc, kKeySpace, kKeyEnter})
+        run.Key(key);
+    EXPECT_EQ(RunRows(folder.path), ended);
+}
 
 struct StopCase {
     const char* name;

@@ -20,17 +20,17 @@
 namespace quibo::testing {
 namespace {
 
-FiveCards CardsIn(const nlohmann::json& state) {
-    FiveCards cards{};
+HandCards CardsIn(const nlohmann::json& state) {
+    HandCards cards{};
     for (int p = 1; p <= 5; ++p)
         cards[p - 1] = state["card" + std::to_string(p)].get<Whole>();
     return cards;
 }
 
-FiveMarks MarksIn(const nlohmann::json& state, bool (*held)(int flag)) {
-    FiveMarks marks{};
+HoldMarks MarksIn(const nlohmann::json& state, bool (*held)(int flag)) {
+    HoldMarks marks = 0;
     for (int p = 1; p <= 5; ++p)
-        marks[p - 1] = held(state["holdFlag" + std::to_string(p)].get<int>());
+        if (held(state["holdFlag" + std::to_string(p)].get<int>())) marks |= 1 << (p - 1);
     return marks;
 }
 

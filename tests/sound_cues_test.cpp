@@ -31,8 +31,9 @@ struct Listener {
 
     void Step(const std::function<void()>& step) {
         const CueSnapshot before = TakeCueSnapshot(t.m);
+        const GameState stateBefore = t.m.state;
         step();
-        for (Effect effect : CuesBetween(before, t.m))
+        for (Effect effect : CuesBetween(before, t.m, FactsOfStep(stateBefore, t.m.state)))
             heard.push_back(effect);
     }
     void Press(std::initializer_list<int> keys) {

@@ -48,31 +48,31 @@ std::optional<Database> OpenForReading(const std::filesystem::path& folder, std:
     }
 }
 
-std::string CardsLine(const FiveCards& cards) {
+std::string CardsLine(const HandCards& cards) {
     std::string line;
     for (Whole card : cards)
         line += (line.empty() ? "" : " ") + CardText(card);
     return line;
 }
 
-std::string MarksLine(const FiveMarks& marks) {
+std::string MarksLine(HoldMarks marks) {
     std::string line;
-    for (bool mark : marks)
-        line += mark ? 'H' : '-';
+    for (int p = 1; p <= 5; ++p)
+        line += Marked(marks, p) ? 'H' : '-';
     return line;
 }
 
-Json CardsJson(const FiveCards& cards) {
+Json CardsJson(const HandCards& cards) {
     Json list = Json::array();
     for (Whole card : cards)
         list.push_back(CardText(card));
     return list;
 }
 
-Json MarksJson(const FiveMarks& marks) {
+Json MarksJson(HoldMarks marks) {
     Json list = Json::array();
-    for (bool mark : marks)
-        list.push_back(mark);
+    for (int p = 1; p <= 5; ++p)
+        list.push_back(Marked(marks, p));
     return list;
 }
 

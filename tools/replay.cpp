@@ -194,10 +194,7 @@ private:
 
     // Every input is one step; with --journal the journal follows it.
     void RunStep(StepKind kind, int key, const std::function<void()>& step) {
-        if (journal_)
-            JournalStep(*journal_, *machine_, kind, key, step);
-        else
-            step();
+        JournalStep(journal_ ? &*journal_ : nullptr, *machine_, kind, key, step);
     }
 
     void Key(const Words& w) {

@@ -128,14 +128,6 @@ Int128 ScaledWorth(const Pool& pool, const HandCards& dealt, int marks, const Pa
     return worth;
 }
 
-int SuggestedMarks(const HandCards& dealt) {
-    const GameState s = EvaluateCards(dealt);
-    int marks = 0;
-    for (int p = 1; p <= 5; ++p)
-        if (HoldFlag(s, p) == 1) marks |= 1 << (p - 1);
-    return marks;
-}
-
 }  // namespace
 
 HoldValues ValueHolds(const HandCards& dealt, int stake, std::span<const int> deck) {
@@ -149,7 +141,7 @@ HoldValues ValueHolds(const HandCards& dealt, int stake, std::span<const int> de
     }
     std::stable_sort(values.holds.begin(), values.holds.end(),
                      [](const HoldValue& a, const HoldValue& b) { return a.scaled > b.scaled; });
-    values.suggested = SuggestedMarks(dealt);
+    values.suggested = KeptMarks(EvaluateCards(dealt));
     values.scale = scale;
     values.costOfSuggestion = CostAgainstBest(values, values.suggested);
     return values;
@@ -170,13 +162,6 @@ HoldValues ValueHolds(const HandCards& dealt, int stake) {
         return deck;
     }();
     return ValueHolds(dealt, stake, kFullDeck);
-}
-
-std::string MarksText(int marks) {
-    std::string text;
-    for (int p = 0; p < 5; ++p)
-        text += marks & (1 << p) ? '1' : '0';
-    return text;
 }
 
 }  // namespace quibo

@@ -36,7 +36,4 @@ Fraction CostAgainstBest(const HoldValues& values, int marks);
 HoldValues ValueHolds(const HandCards& dealt, int stake, std::span<const int> deck);
 HoldValues ValueHolds(const HandCards& dealt, int stake);
 
-// The marks as "10010", position 1 first.
-std::string MarksText(int marks);
-
 }  // namespace quibo

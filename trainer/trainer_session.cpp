@@ -1,34 +1,10 @@
 #include "trainer/trainer_session.h"
 
+#include "core/game_facts.h"
+
 namespace quibo {
 
 namespace {
-
-// The deal slide is over and the evaluation has marked its suggestion: the
-// holds are the player's to choose until the draw press.
-bool HoldsOpen(const GameState& s) {
-    return s.handPhase == 1 && s.slideActive == 0;
-}
-
-bool Drawn(const GameState& s) {
-    return s.handPhase == 2;
-}
-
-// The draw keeps every position whose counter is not 0: a counter of 2 left
-// by a double press before a tick keeps its card as well.
-int HeldMarks(const GameState& s) {
-    int marks = 0;
-    for (int p = 1; p <= 5; ++p)
-        if (HoldFlag(s, p) != 0) marks |= 1 << (p - 1);
-    return marks;
-}
-
-HandCards CardsOf(const GameState& s) {
-    HandCards cards{};
-    for (int p = 1; p <= 5; ++p)
-        cards[p - 1] = static_cast<int>(Card(s, p));
-    return cards;
-}
 
 // Once both the worth of the holds and the holds themselves are known.
 void Judge(TrainerSession& session) {
@@ -57,15 +33,15 @@ std::optional<ValuationRequest> WatchState(TrainerSession& session, const GameSt
     if (HoldsOpen(s) && !undrawn) {
         session.deal += 1;
         session.watching = true;
-        session.cards = CardsOf(s);
+        session.cards = HandCardsOf(s);
         session.stake = static_cast<int>(s.stake);
         session.values.reset();
         session.held.reset();
         session.verdict.reset();
         return ValuationRequest{session.deal, session.cards, session.stake};
     }
-    if (Drawn(s) && undrawn) {
-        session.held = HeldMarks(s);
+    if (HandDrawn(s) && undrawn) {
+        session.held = KeptMarks(s);
         Judge(session);
     }
     return std::nullopt;

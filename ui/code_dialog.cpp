@@ -76,7 +76,7 @@ CodeDialog::CodeDialog(Machine& machine, StepRunner runStep)
             [this] { runStep_([this] { ClickDialogOk(machine_); }); });
     connect(&cancel_, &QPushButton::clicked, this,
             [this] { runStep_([this] { ClickDialogCancel(machine_); }); });
-    Follow();
+    ShowModel();
 }
 
 QWidget* CodeDialog::WidgetOf(Elem id) {
@@ -92,7 +92,7 @@ QWidget* CodeDialog::WidgetOf(Elem id) {
     }
 }
 
-void CodeDialog::Follow() {
+void CodeDialog::ShowModel() {
     const Screen& screen = machine_.screen;
     if (screen.revision == followedRevision_) return;
     followedRevision_ = screen.revision;

@@ -25,7 +25,7 @@ public:
     CodeDialog(Machine& machine, StepRunner runStep);
 
     // Mirrors the model: the elements, the focus and whether this window is up.
-    void Follow();
+    void ShowModel();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -3,7 +3,7 @@
 #include <QPainter>
 
 #include "control/key_codes.h"
-#include "core/hand_in_play.h"
+#include "core/game_facts.h"
 #include "ui/art/pictures.h"
 #include "ui/screen_painter.h"
 
@@ -24,8 +24,8 @@ EscHint::EscHint(QWidget* parent) : QWidget(parent) {
     hide();
 }
 
-void EscHint::FollowKey(const Machine& m, int code) {
-    if (!(code == kKeyEsc && HandInPlay(m.state))) return;
+void EscHint::ExplainEsc(const Machine& m, const Step& step) {
+    if (!(step.kind == StepKind::Key && step.key == kKeyEsc && HandInPlay(m.state))) return;
     show();
     raise();
     timer_.start();  // a second Esc keeps it up from now

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "core/game_facts.h"
 #include "core/machine.h"
 
 namespace quibo {
@@ -16,9 +17,9 @@ class EscHint : public QWidget {
 public:
     explicit EscHint(QWidget* parent);
 
-    // After every key press: shows the hint for a while when the key was an
-    // Esc that left a hand in play.
-    void FollowKey(const Machine& m, int code);
+    // The window's step: shows the hint for a while when the step was an Esc
+    // that left a hand in play.
+    void ExplainEsc(const Machine& m, const Step& step);
     // Over the prompt band (`band` on the canvas at 1x), wherever the screen
     // is fitted in the window.
     void Place(const QRectF& canvasInWidget, const QRectF& band);

@@ -27,6 +27,7 @@ constexpr int kMain = static_cast<int>(Window::Main);
 GameWindow::GameWindow(Machine& machine, Journal journal)
     : machine_(machine),
       paintedRevision_(machine.screen.revision),
+      litRevision_(machine.screen.revision),
       dialog_(machine,
               [this](const std::function<void()>& call) { RunStep(StepKind::Dialog, 0, call); }),
       help_(this),
@@ -42,7 +43,7 @@ GameWindow::GameWindow(Machine& machine, Journal journal)
     setFocusPolicy(Qt::StrongFocus);
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &GameWindow::Tick);
-    RelightPanel();
+    panel_.Show(PanelLookOf(machine_, sound_.Muted()));
 }
 
 void GameWindow::Tick() {
@@ -52,11 +53,24 @@ void GameWindow::Tick() {
     RunStep(StepKind::Tick, 0, [this] { OnTick(machine_); });
 }
 
-void GameWindow::RunStep(StepKind kind, int key, const std::function<void()>& call) {
-    sound_.Follow(machine_, [&] {
-        JournalStep(journal_, machine_, kind, key, call);
-        FollowModel();
-    });
+// Every input is one step, and this is the whole of it: the looks before,
+// the engine's move, then each watcher in turn. No watcher changes the
+// machine; a new one is one line here.
+void GameWindow::RunStep(StepKind kind, int key, const std::function<void()>& moveEngine) {
+    // Once the game has ended nothing follows, not even a key pressed while
+    // the ending sounds: the journal's recorded end stays as it was.
+    if (machine_.ended) return;
+    Step step = LookBeforeStep(machine_, kind, key);
+    sound_.LookBeforeStep(machine_);
+    moveEngine();
+    FinishStep(step, machine_);
+    JournalFollowStep(journal_, machine_, step);
+    sound_.PlayCues(machine_, step);
+    trainer_.WatchHand(machine_, step);
+    escHint_.ExplainEsc(machine_, step);
+    RelightPanel();
+    RepaintChanges();
+    FollowWindows();
 }
 
 void GameWindow::StartTicking() {
@@ -85,7 +99,6 @@ void GameWindow::keyPressEvent(QKeyEvent* event) {
 
 void GameWindow::PressKey(int code) {
     RunStep(StepKind::Key, code, [this, code] { OnKeyDown(machine_, code); });
-    escHint_.FollowKey(machine_, code);
 }
 
 bool GameWindow::ClosePage() {
@@ -126,7 +139,10 @@ void GameWindow::mousePressEvent(QMouseEvent* event) {
         PressKey(kKeyDigit1 + position - 1);
 }
 
+// By what each button's key would do now, probed afresh whenever the screen changed.
 void GameWindow::RelightPanel() {
+    if (machine_.screen.revision == litRevision_) return;
+    litRevision_ = machine_.screen.revision;
     panel_.Show(PanelLookOf(machine_, sound_.Muted()));
 }
 
@@ -220,32 +236,33 @@ void GameWindow::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void GameWindow::FollowModel() {
+void GameWindow::RepaintChanges() {
+    const Screen& screen = machine_.screen;
+    if (screen.revision == paintedRevision_) return;
+    paintedRevision_ = screen.revision;
+    // Only what changed is repainted: an idle table costs almost nothing.
+    const ScreenFit fit = FitCabinet(size());
+    for (const QRect& part : damage_.Collect(screen)) {
+        QRectF widget(fit.origin + QPointF(part.topLeft()) * fit.scale,
+                      QSizeF(part.size()) * fit.scale);
+        update(widget.toAlignedRect().adjusted(-1, -1, 1, 1));
+    }
+}
+
+void GameWindow::FollowWindows() {
     const Screen& screen = machine_.screen;
     if (machine_.ended)
         timer_.stop();
     else if (timer_.interval() != screen.interval)
         timer_.setInterval(screen.interval);  // counts from now, so the next tick gets it
-    if (screen.revision != paintedRevision_) {
-        paintedRevision_ = screen.revision;
-        RelightPanel();
-        // Only what changed is repainted: an idle table costs almost nothing.
-        const ScreenFit fit = FitCabinet(size());
-        for (const QRect& part : damage_.Collect(screen)) {
-            QRectF widget(fit.origin + QPointF(part.topLeft()) * fit.scale,
-                          QSizeF(part.size()) * fit.scale);
-            update(widget.toAlignedRect().adjusted(-1, -1, 1, 1));
-        }
-    }
     // Showing before hiding keeps one of the program's windows up at every moment.
     const bool shown = screen.windowVisible[kMain];
     if (shown && !isVisible()) {
         show();
         activateWindow();
     }
-    dialog_.Follow();
+    dialog_.ShowModel();
     if (!shown && isVisible()) hide();
-    trainer_.Follow(machine_.state);
 }
 
 }  // namespace quibo

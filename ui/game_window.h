@@ -51,11 +51,13 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    // Brings both windows and the timer up to date with what the engine just did.
-    void FollowModel();
-    // Every input reaches the machine as one step through here: the journal
-    // and the sound follow it, then the windows.
-    void RunStep(StepKind kind, int key, const std::function<void()>& call);
+    // Every input reaches the machine as one step through here, its watchers
+    // following it in a written order.
+    void RunStep(StepKind kind, int key, const std::function<void()>& moveEngine);
+    // Repaints what the step changed on the screen.
+    void RepaintChanges();
+    // Brings the timer, the windows and the operator dialog up to date.
+    void FollowWindows();
     // Every key press and click reaches the machine through here.
     void PressKey(int code);
     void PressPanelButton(const PanelButton& button);
@@ -72,6 +74,7 @@ private:
     Machine& machine_;
     QTimer timer_;
     std::uint64_t paintedRevision_;
+    std::uint64_t litRevision_;
     ScreenDamage damage_;
     CodeDialog dialog_;
     HelpPage help_;

@@ -35,16 +35,16 @@ void Write(QPainter& painter, double x, double y, const QString& text, const QCo
 
 // Five cards in a row; under each, HELD for the player's hold and "hint" for
 // the machine's suggestion.
-void PaintHand(QPainter& painter, double top, const QString& label, const FiveCards& cards,
-               const FiveMarks* held, const FiveMarks* suggested) {
+void PaintHand(QPainter& painter, double top, const QString& label, const HandCards& cards,
+               const HoldMarks* held, const HoldMarks* suggested) {
     Write(painter, kLeft, top - 6, label, kTitle);
     for (int p = 0; p < 5; ++p) {
         const double x = kLeft + p * kCardGap;
         art::DrawPicture(painter, QRectF(QPointF(x, top), kCard), PictureOf(cards[p]));
-        if (held && (*held)[p])
+        if (held && Marked(*held, p + 1))
             Write(painter, x + 18, top + kCard.height() + 16,
                   QCoreApplication::translate("RecallPage", "HELD"), kTitle);
-        if (suggested && (*suggested)[p])
+        if (suggested && Marked(*suggested, p + 1))
             Write(painter, x + 22, top + kCard.height() + 32,
                   QCoreApplication::translate("RecallPage", "hint"), kHint);
     }

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "sound/cues.h"
 #include "ui/player_settings.h"
 
 namespace quibo {
@@ -41,15 +40,14 @@ void SoundPlayer::ToggleMute() {
         voice.sink->stop();
 }
 
-void SoundPlayer::Follow(const Machine& m, const std::function<void()>& step) {
-    // Muted or without a device, a tick costs nothing more than the engine's step.
-    if (muted_ || !available_) {
-        step();
-        return;
-    }
-    const CueSnapshot before = TakeCueSnapshot(m);
-    step();
-    const std::vector<Effect> cues = CuesBetween(before, m);
+void SoundPlayer::LookBeforeStep(const Machine& m) {
+    before_.reset();
+    if (Audible()) before_ = TakeCueSnapshot(m);
+}
+
+void SoundPlayer::PlayCues(const Machine& m, const Step& step) {
+    if (!before_ || !Audible()) return;
+    const std::vector<Effect> cues = CuesBetween(*before_, m, step.facts);
     for (Effect effect : cues)
         Play(effect);
     if (std::find(cues.begin(), cues.end(), Effect::GameEnd) != cues.end()) LetTheEndingSound();
@@ -77,7 +75,7 @@ void SoundPlayer::LetTheEndingSound() {
     wake.start(20);
     QElapsedTimer clock;
     clock.start();
-    while (!muted_ && available_ && voice.sink->state() != QAudio::StoppedState &&
+    while (Audible() && voice.sink->state() != QAudio::StoppedState &&
            clock.elapsed() < lengthMs + kDeviceStartMs)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }

@@ -8,11 +8,13 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <array>
-#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "core/game_facts.h"
 #include "core/machine.h"
+#include "sound/cues.h"
 #include "sound/effects.h"
 
 namespace quibo {
@@ -24,9 +26,11 @@ public:
     bool Muted() const { return muted_; }
     void ToggleMute();
 
-    // Runs one step of the engine (a key press, a tick) and plays the effects
-    // it calls for.
-    void Follow(const Machine& m, const std::function<void()>& step);
+    // The window's step: notes the table before the engine moves, then plays
+    // the effects the step calls for. Muted or without a device, neither
+    // costs anything.
+    void LookBeforeStep(const Machine& m);
+    void PlayCues(const Machine& m, const Step& step);
 
 private:
     struct Voice {
@@ -39,9 +43,12 @@ private:
     void LetTheEndingSound();
     Voice& VoiceOf(Effect effect) { return voices_[static_cast<std::size_t>(effect)]; }
 
+    bool Audible() const { return !muted_ && available_; }
+
     bool muted_;
     bool available_ = false;  // a device took the format, and no start has failed since
     std::array<Voice, kEffects.size()> voices_;
+    std::optional<CueSnapshot> before_;  // taken by LookBeforeStep while audible
 };
 
 }  // namespace quibo

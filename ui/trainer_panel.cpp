@@ -221,11 +221,15 @@ void TrainerPanel::Toggle(const GameState& s) {
         hide();
         return;
     }
-    Follow(s);
+    Watch(s);
     Show();
 }
 
-void TrainerPanel::Follow(const GameState& s) {
+void TrainerPanel::WatchHand(const Machine& m, const Step&) {
+    Watch(m.state);
+}
+
+void TrainerPanel::Watch(const GameState& s) {
     if (!on_) return;
     const std::optional<int> heldBefore = session_.held;
     if (std::optional<ValuationRequest> ask = WatchState(session_, s)) {

@@ -13,6 +13,7 @@
 #include <array>
 #include <optional>
 
+#include "core/machine.h"
 #include "trainer/trainer_session.h"
 
 namespace quibo {
@@ -46,8 +47,9 @@ public:
 
     bool On() const { return on_; }
     void Toggle(const GameState& s);
-    // After every key press and tick.
-    void Follow(const GameState& s);
+    // The window's step: watches the hand (a deal asks for the worth of its
+    // holds, a draw is judged).
+    void WatchHand(const Machine& m, const Step& step);
     // The panel's place in a widget of this size, wherever the screen is fitted.
     void Place(const QRectF& canvasInWidget);
 
@@ -55,6 +57,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void Watch(const GameState& s);
     void TakeAnswer();
     void Show();
 

@@ -11,7 +11,7 @@
 #include <optional>
 #include <sstream>
 
-#include "core/hand_in_play.h"
+#include "core/game_facts.h"
 #include "journal/game_watch.h"
 #include "journal/journal.h"
 #include "storage/save_codec.h"
@@ -74,7 +74,7 @@ std::optional<Resumed> Saved(const Machine& m) {
 
 struct HandOnTable {
     Money credit, stake;
-    FiveCards cards;
+    HandCards cards;
     std::array<Whole, 5> holds;
     bool operator==(const HandOnTable&) const = default;
 };

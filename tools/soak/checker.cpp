@@ -134,10 +134,7 @@ std::optional<Violation> Checker::Run(Action& action) {
 }
 
 void Checker::RunStep(StepKind kind, int key, const std::function<void()>& step) {
-    if (journal_)
-        JournalStep(*journal_, machine_, kind, key, step);
-    else
-        step();
+    JournalStep(journal_ ? &*journal_ : nullptr, machine_, kind, key, step);
 }
 
 bool Checker::DialogOpen() const {

@@ -1,6 +1,6 @@
 #include "tools/soak/crash_recovery.h"
 
-#include "core/hand_in_play.h"
+#include "core/game_facts.h"
 #include "journal/game_watch.h"
 #include "storage/start_up.h"
 
