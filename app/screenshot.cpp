@@ -64,8 +64,7 @@ int main(int argc, char** argv) {
         quibo::PaintPanel(painter, quibo::PanelArea(fit), quibo::PanelLookOf(*machine, false));
         if (helpPage) {
             quibo::HelpPage page(nullptr);
-            page.resize(
-                (QSizeF(quibo::kCanvasPixelsWide, quibo::kCanvasPixelsHigh) * fit.scale).toSize());
+            page.resize(quibo::CanvasArea(fit).size().toSize());
             page.render(&painter, fit.origin.toPoint());
         }
     }

@@ -34,7 +34,7 @@ Screen DealtTable() {
 
 void Paint(QImage& image, const Screen& screen, const QRectF& area) {
     QPainter painter(&image);
-    PaintScreen(painter, screen, FitScreen(image.size()), area, 1);
+    PaintScreen(painter, screen, ScreenFit{image.width() / double{kCanvasPixelsWide}, {}}, area, 1);
 }
 
 void BM_FullFrame(benchmark::State& state) {

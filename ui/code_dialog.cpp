@@ -7,19 +7,18 @@
 
 #include "control/key_codes.h"
 #include "control/operator_dialog.h"
+#include "ui/cabinet_geometry.h"
 #include "ui/qt_style.h"
 
 namespace quibo {
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
 constexpr int kCode = static_cast<int>(Window::Code);
 constexpr Elem kElems[] = {Elem::CodeLabel1, Elem::CodeText1, Elem::CodeCommand1,
                            Elem::CodeCommand2};
 
 QRect PixelBox(const Element& e) {
-    return {e.left / kTwipsPerPixel, e.top / kTwipsPerPixel, e.width / kTwipsPerPixel,
-            e.height / kTwipsPerPixel};
+    return DialogPixels(e.left, e.top, e.width, e.height);
 }
 
 QString Css(Rgb c) {

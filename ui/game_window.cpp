@@ -112,6 +112,10 @@ bool GameWindow::ClosePage() {
 void GameWindow::PressPanelButton(const PanelButton& button) {
     // A click closes a page over the screen and goes no further, as a key does.
     if (ClosePage()) return;
+    RunPanelAction(button);
+}
+
+void GameWindow::RunPanelAction(const PanelButton& button) {
     switch (button.action) {
         case PanelAction::Key:
             PressKey(button.key);
@@ -134,8 +138,7 @@ void GameWindow::PressPanelButton(const PanelButton& button) {
 void GameWindow::mousePressEvent(QMouseEvent* event) {
     // Beside the page: between the buttons, or on a dark one (its click comes here).
     if (ClosePage()) return;
-    const ScreenFit fit = FitCabinet(size());
-    if (int position = CardPositionAt((event->position() - fit.origin) / fit.scale))
+    if (int position = CardPositionAt(CanvasPixelAt(FitCabinet(size()), event->position())))
         PressKey(kKeyDigit1 + position - 1);
 }
 
@@ -164,21 +167,17 @@ bool GameWindow::CabinetKey(const QKeyEvent& event) {
         help_.hide();
         return true;
     }
-    if (RecallKey(recall_, event, journal_)) return true;
-    if (event.key() == Qt::Key_F1) {
-        ShowHelp();
+    if (recall_.isVisible()) {
+        PageRecall(recall_, event);
         return true;
     }
     if (event.key() == Qt::Key_F11) {
         ToggleFullscreen();
         return true;
     }
-    if (event.key() == Qt::Key_M) {
-        if (!event.isAutoRepeat()) ToggleSound();
-        return true;
-    }
-    if (event.key() == Qt::Key_T) {
-        if (!event.isAutoRepeat()) trainer_.Toggle(machine_.state);
+    // The panel's own buttons, by their keys: a held key acts once.
+    if (const PanelButton* button = WindowActionKey(event.key())) {
+        if (!event.isAutoRepeat()) RunPanelAction(*button);
         return true;
     }
     return false;
@@ -200,7 +199,7 @@ void GameWindow::ShowAsRemembered(bool fullscreen) {
 void GameWindow::resizeEvent(QResizeEvent*) {
     // The help page covers the canvas, wherever the bars leave it.
     const ScreenFit fit = FitCabinet(size());
-    const QRectF canvas(fit.origin, QSizeF(kCanvasPixelsWide, kCanvasPixelsHigh) * fit.scale);
+    const QRectF canvas = CanvasArea(fit);
     help_.setGeometry(canvas.toAlignedRect());
     trainer_.Place(canvas);
     panel_.Place(PanelArea(fit));

@@ -61,6 +61,8 @@ private:
     // Every key press and click reaches the machine through here.
     void PressKey(int code);
     void PressPanelButton(const PanelButton& button);
+    // What a panel button does, whether clicked or its key pressed.
+    void RunPanelAction(const PanelButton& button);
     // Lights the panel's buttons by what their keys would do now.
     void RelightPanel();
     void ShowHelp();

@@ -7,7 +7,8 @@
 #include "return_figures.h"
 #include "sequencer/bonus.h"
 #include "sequencer/pools.h"
-#include "ui/screen_painter.h"
+#include "ui/cabinet_geometry.h"
+#include "ui/overlay_style.h"
 
 namespace quibo {
 namespace {
@@ -106,17 +107,14 @@ QString HelpPageHtml() {
 
 HelpPage::HelpPage(QWidget* parent) : QWidget(parent) {
     setAccessibleName("Help");
-    page_.setDefaultStyleSheet("p, td { color: #FFFFFF; } h2, b { color: #FFFF00; }");
+    page_.setDefaultStyleSheet(QString("p, td { color: %1; } h2, b { color: %2; }")
+                                   .arg(kOverlayText.name(), kOverlayHeading.name()));
     page_.setHtml(HelpPageHtml());
     page_.setTextWidth(kCanvasPixelsWide - 2 * kMargin);
-    QFont font;
-    // Khmer letters, which DejaVu lacks, from the Khmer family.
-    font.setFamilies({"DejaVu Sans", "Khmer OS System"});
     // Khmer lines stand taller than Latin ones: the letters are made smaller
     // until the whole page fits the canvas.
     for (int pixels = kLargestPixels; pixels >= kSmallestPixels; --pixels) {
-        font.setPixelSize(pixels);
-        page_.setDefaultFont(font);
+        page_.setDefaultFont(OverlayFont(pixels));
         if (page_.size().height() <= kCanvasPixelsHigh - 2 * kTop) break;
     }
     hide();
@@ -124,7 +122,7 @@ HelpPage::HelpPage(QWidget* parent) : QWidget(parent) {
 
 void HelpPage::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), QColor(0, 0, 40));
+    painter.fillRect(rect(), kOverlayBackground);
     const double scale = width() / double{kCanvasPixelsWide};
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.scale(scale, scale);

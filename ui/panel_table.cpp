@@ -8,28 +8,6 @@
 
 namespace quibo {
 
-ScreenFit FitCabinet(QSizeF widget) {
-    const double scale =
-        std::min(widget.width() / kCanvasPixelsWide, widget.height() / kCabinetPixelsHigh);
-    return {scale, QPointF((widget.width() - kCanvasPixelsWide * scale) / 2,
-                           (widget.height() - kCabinetPixelsHigh * scale) / 2)};
-}
-
-QRectF PanelArea(const ScreenFit& fit) {
-    return {fit.origin + QPointF(0, kCanvasPixelsHigh * fit.scale),
-            QSizeF(kCanvasPixelsWide, kPanelPixelsHigh) * fit.scale};
-}
-
-int CardPositionAt(QPointF canvasPixel) {
-    // In layout units: the cards' boxes, and the HOLD labels down to their foot.
-    const double x = canvasPixel.x() * 11230 / kScreenPixelsWide;
-    const double y = canvasPixel.y() * 9000 / kScreenPixelsHigh;
-    if (y < 4350 || y >= 6765) return 0;
-    for (int position = 1; position <= 5; ++position)
-        if (x >= 2200 * position - 1750 && x < 2200 * position + 350) return position;
-    return 0;
-}
-
 PanelLook PanelLookOf(const Machine& m, bool muted) {
     std::vector<int> codes;
     for (const PanelButton& button : kPanelButtons)
@@ -48,6 +26,12 @@ PanelLook PanelLookOf(const Machine& m, bool muted) {
     for (std::size_t b = 0; b < kPanelButtonCount; ++b)
         look.lit[b] = kPanelButtons[b].action != PanelAction::Key || (outcome++)->acts;
     return look;
+}
+
+const PanelButton* WindowActionKey(int qtKey) {
+    for (const PanelButton& button : kPanelButtons)
+        if (button.action != PanelAction::Key && button.qtKey == qtKey) return &button;
+    return nullptr;
 }
 
 namespace {

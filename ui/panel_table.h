@@ -7,30 +7,16 @@
 #include <QRectF>
 #include <QRgb>
 #include <QSizeF>
+#include <QtCore/qnamespace.h>
 #include <QtGlobal>
 #include <array>
 #include <cstdint>
 
 #include "control/key_codes.h"
 #include "core/machine.h"
-#include "ui/screen_painter.h"
+#include "ui/cabinet_geometry.h"
 
 namespace quibo {
-
-// The panel below the canvas, in canvas pixels at 1x; the cabinet is both.
-inline constexpr int kPanelPixelsHigh = 112;
-inline constexpr int kCabinetPixelsHigh = kCanvasPixelsHigh + kPanelPixelsHigh;
-
-// The whole cabinet scaled into a widget of this size, keeping its shape
-// with black bars beside or above it: where the canvas lands (the panel
-// follows straight below it).
-ScreenFit FitCabinet(QSizeF widget);
-// The panel's area in the widget for that fit.
-QRectF PanelArea(const ScreenFit& fit);
-
-// The hand position (1 to 5) whose card, or HOLD label under it, lies at
-// this canvas pixel (at 1x); 0 for anywhere else.
-int CardPositionAt(QPointF canvasPixel);
 
 enum class PanelAction : std::uint8_t { Key, Help, Sound, Trainer, Recall };
 
@@ -49,14 +35,15 @@ struct PanelButton {
     std::array<PanelLabel, 3> labels;  // by PanelMode
     const char* keyHint;
     PanelAction action;
-    int key;       // for PanelAction::Key
+    int key;    // for PanelAction::Key: the machine's key code
+    int qtKey;  // the keyboard's key for the same action
     QRectF place;  // panel pixels at 1x, from the panel's top left
     QRgb colour;   // lit
 };
 
 // Card columns of the screen, so that each HOLD sits under its card.
 constexpr QRectF UnderCard(int position) {
-    return {(2200.0 * position - 1750) * kScreenPixelsWide / 11230 + 8, 10, 130, 42};
+    return {CardColumnLeft(position) + 8, 10, 130, 42};
 }
 constexpr QRectF LowerRow(double left, double width) {
     return {left, 62, width, 42};
@@ -64,7 +51,8 @@ constexpr QRectF LowerRow(double left, double width) {
 
 inline constexpr QRgb kHoldColour = qRgb(242, 190, 20);
 // One row a button: its labels as usual, offering a double-up and awaiting a
-// guess, then its key hint, action, key, place and colour.
+// guess, then its key hint, action, machine key, Qt key, place and colour. A
+// click and its key run the same action.
 // clang-format off
 inline constexpr PanelButton kPanelButtons[] = {
     {{{
@@ -72,79 +60,79 @@ inline constexpr PanelButton kPanelButtons[] = {
       {QT_TRANSLATE_NOOP("ButtonPanel", "HALF"), QT_TRANSLATE_NOOP("ButtonPanel", "Double-up with half the win")},
       {},
      }},
-     "1", PanelAction::Key, kKeyDigit1, UnderCard(1), kHoldColour},
+     "1", PanelAction::Key, kKeyDigit1, Qt::Key_1, UnderCard(1), kHoldColour},
     {{{
       {QT_TRANSLATE_NOOP("ButtonPanel", "HOLD"), QT_TRANSLATE_NOOP("ButtonPanel", "Hold card 2")},
       {},
       {},
      }},
-     "2", PanelAction::Key, kKeyDigit1 + 1, UnderCard(2), kHoldColour},
+     "2", PanelAction::Key, kKeyDigit1 + 1, Qt::Key_2, UnderCard(2), kHoldColour},
     {{{
       {QT_TRANSLATE_NOOP("ButtonPanel", "HOLD"), QT_TRANSLATE_NOOP("ButtonPanel", "Hold card 3")},
       {QT_TRANSLATE_NOOP("ButtonPanel", "SAME"), QT_TRANSLATE_NOOP("ButtonPanel", "Double-up with the whole win")},
       {},
      }},
-     "3", PanelAction::Key, kKeyDigit3, UnderCard(3), kHoldColour},
+     "3", PanelAction::Key, kKeyDigit3, Qt::Key_3, UnderCard(3), kHoldColour},
     {{{
       {QT_TRANSLATE_NOOP("ButtonPanel", "HOLD"), QT_TRANSLATE_NOOP("ButtonPanel", "Hold card 4")},
       {},
       {},
      }},
-     "4", PanelAction::Key, kKeyDigit3 + 1, UnderCard(4), kHoldColour},
+     "4", PanelAction::Key, kKeyDigit3 + 1, Qt::Key_4, UnderCard(4), kHoldColour},
     {{{
       {QT_TRANSLATE_NOOP("ButtonPanel", "HOLD"), QT_TRANSLATE_NOOP("ButtonPanel", "Hold card 5")},
       {QT_TRANSLATE_NOOP("ButtonPanel", "DOUBLE"), QT_TRANSLATE_NOOP("ButtonPanel", "Double-up with twice the win")},
       {},
      }},
-     "5", PanelAction::Key, kKeyDigit5, UnderCard(5), kHoldColour},
+     "5", PanelAction::Key, kKeyDigit5, Qt::Key_5, UnderCard(5), kHoldColour},
     {{{
       {QT_TRANSLATE_NOOP("ButtonPanel", "QUIT"), QT_TRANSLATE_NOOP("ButtonPanel", "Save and quit")},
       {},
       {},
      }},
-     "Esc", PanelAction::Key, kKeyEsc, LowerRow(39, 70), qRgb(214, 48, 44)},
+     "Esc", PanelAction::Key, kKeyEsc, Qt::Key_Escape, LowerRow(39, 70), qRgb(214, 48, 44)},
     {{{
       {QT_TRANSLATE_NOOP("ButtonPanel", "HELP"), QT_TRANSLATE_NOOP("ButtonPanel", "Show help")},
       {},
       {},
      }},
-     "F1", PanelAction::Help, 0, LowerRow(117, 70), qRgb(124, 96, 220)},
+     "F1", PanelAction::Help, 0, Qt::Key_F1, LowerRow(117, 70), qRgb(124, 96, 220)},
     {{{
       {QT_TRANSLATE_NOOP("ButtonPanel", "SOUND"), QT_TRANSLATE_NOOP("ButtonPanel", "Sound on or off")},
       {},
       {},
      }},
-     "M", PanelAction::Sound, 0, LowerRow(195, 70), qRgb(30, 166, 160)},
+     "M", PanelAction::Sound, 0, Qt::Key_M, LowerRow(195, 70), qRgb(30, 166, 160)},
     {{{
       {QT_TRANSLATE_NOOP("ButtonPanel", "TRAINER"), QT_TRANSLATE_NOOP("ButtonPanel", "Trainer on or off")},
       {},
       {},
      }},
-     "T", PanelAction::Trainer, 0, LowerRow(273, 70), qRgb(150, 150, 160)},
+     "T", PanelAction::Trainer, 0, Qt::Key_T, LowerRow(273, 70), qRgb(150, 150, 160)},
     {{{
       {QT_TRANSLATE_NOOP("ButtonPanel", "RECALL"), QT_TRANSLATE_NOOP("ButtonPanel", "Recall the last games")},
       {},
       {},
      }},
-     "F2", PanelAction::Recall, 0, LowerRow(351, 70), qRgb(200, 110, 170)},
+     "F2", PanelAction::Recall, 0, Qt::Key_F2, LowerRow(351, 70), qRgb(200, 110, 170)},
     {{{
       {QT_TRANSLATE_NOOP("ButtonPanel", "COLLECT"), QT_TRANSLATE_NOOP("ButtonPanel", "Collect the win")},
       {},
       {},
      }},
-     "Backspace", PanelAction::Key, kKeyBackspace, LowerRow(431, 100), qRgb(240, 132, 28)},
+     "Backspace", PanelAction::Key, kKeyBackspace, Qt::Key_Backspace, LowerRow(431, 100), qRgb(240, 132, 28)},
     {{{
       {QT_TRANSLATE_NOOP("ButtonPanel", "BET"), QT_TRANSLATE_NOOP("ButtonPanel", "Bet one credit")},
       {},
       {QT_TRANSLATE_NOOP("ButtonPanel", "BIG"), QT_TRANSLATE_NOOP("ButtonPanel", "Guess Big")},
      }},
-     "Space", PanelAction::Key, kKeySpace, LowerRow(541, 100), qRgb(44, 124, 228)},
+     "Space", PanelAction::Key, kKeySpace, Qt::Key_Space, LowerRow(541, 100), qRgb(44, 124, 228)},
     {{{
       {QT_TRANSLATE_NOOP("ButtonPanel", "DEAL / DRAW"), QT_TRANSLATE_NOOP("ButtonPanel", "Deal or draw")},
       {},
       {QT_TRANSLATE_NOOP("ButtonPanel", "SMALL"), QT_TRANSLATE_NOOP("ButtonPanel", "Guess Small")},
      }},
-     "Enter", PanelAction::Key, kKeyEnter, UnderCard(5).translated(0, 52), qRgb(44, 178, 72)},
+     "Enter", PanelAction::Key, kKeyEnter, Qt::Key_Return, UnderCard(5).translated(0, 52), qRgb(44, 178, 72)},
 };
 // clang-format on
 inline constexpr std::size_t kPanelButtonCount = std::size(kPanelButtons);
@@ -159,6 +147,10 @@ struct PanelLook {
 // Lit: the button's key would change the game now (the window's own
 // actions always do).
 PanelLook PanelLookOf(const Machine& m, bool muted);
+
+// The button whose action is the window's own (help, sound, trainer,
+// recall) for this Qt key; null for any other key, which goes to the machine.
+const PanelButton* WindowActionKey(int qtKey);
 
 // What a button reads in this look.
 const char* PanelText(const PanelButton& button, const PanelLook& look);

@@ -10,7 +10,8 @@
 #include "journal/recall.h"
 #include "journal/time_text.h"
 #include "ui/art/pictures.h"
-#include "ui/screen_painter.h"
+#include "ui/cabinet_geometry.h"
+#include "ui/overlay_style.h"
 
 namespace quibo {
 namespace {
@@ -20,11 +21,7 @@ constexpr int kLeft = 30;
 constexpr QSizeF kCard(80, 112);
 constexpr double kCardGap = 92;
 constexpr QSizeF kSmallCard(40, 56);
-const QColor kText(255, 255, 255);
-const QColor kTitle(255, 255, 0);
-const QColor kHint(0, 220, 220);
-
-art::Picture PictureOf(Whole card) {
+art::Picture CardPicture(Whole card) {
     return card == kJoker ? art::Picture(art::PictureKind::Joker) : art::Picture::Card(card);
 }
 
@@ -37,16 +34,16 @@ void Write(QPainter& painter, double x, double y, const QString& text, const QCo
 // the machine's suggestion.
 void PaintHand(QPainter& painter, double top, const QString& label, const HandCards& cards,
                const HoldMarks* held, const HoldMarks* suggested) {
-    Write(painter, kLeft, top - 6, label, kTitle);
+    Write(painter, kLeft, top - 6, label, kOverlayHeading);
     for (int p = 0; p < 5; ++p) {
         const double x = kLeft + p * kCardGap;
-        art::DrawPicture(painter, QRectF(QPointF(x, top), kCard), PictureOf(cards[p]));
+        art::DrawPicture(painter, QRectF(QPointF(x, top), kCard), CardPicture(cards[p]));
         if (held && Marked(*held, p + 1))
             Write(painter, x + 18, top + kCard.height() + 16,
-                  QCoreApplication::translate("RecallPage", "HELD"), kTitle);
+                  QCoreApplication::translate("RecallPage", "HELD"), kOverlayHeading);
         if (suggested && Marked(*suggested, p + 1))
             Write(painter, x + 22, top + kCard.height() + 32,
-                  QCoreApplication::translate("RecallPage", "hint"), kHint);
+                  QCoreApplication::translate("RecallPage", "hint"), kOverlayHint);
     }
 }
 
@@ -100,26 +97,22 @@ void RecallPage::Turn(int step) {
 
 void RecallPage::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), QColor(0, 30, 0));
+    painter.fillRect(rect(), kRecallBackground);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.scale(width() / double{kCanvasPixelsWide}, height() / double{kCanvasPixelsHigh});
-    QFont font;
-    // Khmer letters, which DejaVu lacks, from the Khmer family.
-    font.setFamilies({"DejaVu Sans", "Khmer OS System"});
-    font.setPixelSize(14);
-    painter.setFont(font);
+    painter.setFont(OverlayFont(14));
     Write(painter, kLeft, kCanvasPixelsHigh - 16,
           QCoreApplication::translate(
               "RecallPage",
               "Left / Right: newer and older games, the meters last.  Any other key "
               "closes."),
-          kHint);
+          kOverlayHint);
     if (!available_) {
         Write(painter, kLeft, 40,
               QCoreApplication::translate("RecallPage",
                                           "The game history is not available in this session."),
-              kTitle);
+              kOverlayHeading);
         return;
     }
     if (page_ < static_cast<int>(games_.size()))
@@ -134,11 +127,11 @@ void RecallPage::PaintGame(QPainter& painter, const GameRecord& g) {
               .arg(page_ + 1)
               .arg(games_.size())
               .arg(QString::fromStdString(TimeText(g.time))),
-          kTitle);
+          kOverlayHeading);
     Write(painter, kLeft, 54,
           QCoreApplication::translate("RecallPage", "Stake %1    Credit before %2    after %3%4")
               .arg(Amount(g.stake), Amount(g.creditBefore), Amount(g.creditAfter), StatusText(g)),
-          kText);
+          kOverlayText);
     PaintHand(painter, 90, QCoreApplication::translate("RecallPage", "Dealt"), g.dealt, &g.held,
               &g.suggested);
     if (g.drawn)
@@ -147,41 +140,41 @@ void RecallPage::PaintGame(QPainter& painter, const GameRecord& g) {
     else
         Write(painter, kLeft, 284,
               QCoreApplication::translate("RecallPage", "Final: not drawn, the hand was cut short"),
-              kTitle);
+              kOverlayHeading);
     const double right = kLeft + 5 * kCardGap + 20;
     Write(painter, right, 100,
-          QCoreApplication::translate("RecallPage", "Row: %1").arg(ClassName(g.handClass)), kTitle);
+          QCoreApplication::translate("RecallPage", "Row: %1").arg(ClassName(g.handClass)), kOverlayHeading);
     Write(painter, right, 124,
-          QCoreApplication::translate("RecallPage", "Win %1").arg(Amount(g.win)), kText);
+          QCoreApplication::translate("RecallPage", "Win %1").arg(Amount(g.win)), kOverlayText);
     if (g.bonus > 0)
         Write(painter, right, 148,
               QCoreApplication::translate("RecallPage", "888 bonus %1").arg(Amount(g.bonus)),
-              kText);
+              kOverlayText);
     if (g.nPoolAward > 0 || g.wPoolAward > 0)
         Write(painter, right, 172,
               QCoreApplication::translate("RecallPage", "Pools: N %1  W %2")
                   .arg(Amount(g.nPoolAward), Amount(g.wPoolAward)),
-              kText);
+              kOverlayText);
     Write(painter, kLeft, 470,
           g.doubleUps.empty() ? QCoreApplication::translate("RecallPage", "No double-up")
                               : QCoreApplication::translate("RecallPage", "Double-ups"),
-          kTitle);
+          kOverlayHeading);
     for (std::size_t i = 0; i < g.doubleUps.size() && i < 14; ++i) {
         const DoubleUpRecord& d = g.doubleUps[i];
         const double x = kLeft + static_cast<double>(i) * 52;
-        art::DrawPicture(painter, QRectF(QPointF(x, 480), kSmallCard), PictureOf(d.card));
+        art::DrawPicture(painter, QRectF(QPointF(x, 480), kSmallCard), CardPicture(d.card));
         Write(painter, x, 552,
               QString("%1 %2").arg(d.key).arg(d.guess == "big"
                                                   ? QCoreApplication::translate("RecallPage", "B")
                                                   : QCoreApplication::translate("RecallPage", "S")),
-              kText);
-        Write(painter, x, 568, OutcomeText(d.outcome), d.outcome == "won" ? kTitle : kHint);
+              kOverlayText);
+        Write(painter, x, 568, OutcomeText(d.outcome), d.outcome == "won" ? kOverlayHeading : kOverlayHint);
     }
 }
 
 void RecallPage::PaintMeters(QPainter& painter) {
     Write(painter, kLeft, 30,
-          QCoreApplication::translate("RecallPage", "Meters, since the history began"), kTitle);
+          QCoreApplication::translate("RecallPage", "Meters, since the history began"), kOverlayHeading);
     const std::pair<const char*, QString> rows[] = {
         {QT_TRANSLATE_NOOP("RecallPage", "Games played"), Amount(meters_.games)},
         {QT_TRANSLATE_NOOP("RecallPage", "Staked"), Amount(meters_.staked)},
@@ -203,8 +196,8 @@ void RecallPage::PaintMeters(QPainter& painter) {
     };
     double y = 70;
     for (const auto& [name, value] : rows) {
-        Write(painter, kLeft, y, QCoreApplication::translate("RecallPage", name), kText);
-        Write(painter, kLeft + 300, y, value, kTitle);
+        Write(painter, kLeft, y, QCoreApplication::translate("RecallPage", name), kOverlayText);
+        Write(painter, kLeft + 300, y, value, kOverlayHeading);
         y += 28;
     }
 }
@@ -213,17 +206,11 @@ void RecallPage::mousePressEvent(QMouseEvent*) {
     hide();
 }
 
-bool RecallKey(RecallPage& page, const QKeyEvent& event, Journal& journal) {
-    if (!page.isVisible()) {
-        if (event.key() != Qt::Key_F2) return false;
-        page.Open(journal);
-        return true;
-    }
+void PageRecall(RecallPage& page, const QKeyEvent& event) {
     if (event.key() == Qt::Key_Left || event.key() == Qt::Key_Right)
         page.Turn(event.key() == Qt::Key_Left ? -1 : 1);
     else
         page.hide();
-    return true;
 }
 
 }  // namespace quibo

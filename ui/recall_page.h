@@ -37,8 +37,8 @@ private:
     int page_ = 0;  // games_.size() is the meters page
 };
 
-// F2 opens the pages; while they are up, Left and Right turn them and any
-// other key closes them. True when the key was taken, never to reach the machine.
-bool RecallKey(RecallPage& page, const QKeyEvent& event, Journal& journal);
+// A key while the pages are up: Left and Right turn them and any other key
+// closes them; none reaches the machine.
+void PageRecall(RecallPage& page, const QKeyEvent& event);
 
 }  // namespace quibo

@@ -10,19 +10,15 @@
 namespace quibo {
 namespace {
 
-constexpr double kUnitsWide = 11230;
 // The fifth card's right edge, 9250 + 2100 units.
-static_assert(kCanvasPixelsWide >= 11350 * kScreenPixelsWide / kUnitsWide);
-constexpr double kUnitsHigh = 9000;
+static_assert(kCanvasPixelsWide >= UnitsToPixelsX(11350));
 constexpr int kMain = static_cast<int>(Window::Main);
 // The prompt lines name their keys in English words, longer than the
 // design's own; they all get the width of the longest box, P_135's.
 constexpr double kPromptUnitsWide = 4410;
 
 QRectF UnitBox(const Element& e) {
-    constexpr double sx = kScreenPixelsWide / kUnitsWide;
-    constexpr double sy = kScreenPixelsHigh / kUnitsHigh;
-    return {e.left * sx, e.top * sy, e.width * sx, e.height * sy};
+    return UnitsToPixels(e.left, e.top, e.width, e.height);
 }
 
 std::optional<art::Picture> PictureOf(Elem id) {
@@ -130,13 +126,6 @@ void PaintPicture(QPainter& painter, art::Picture picture, const QRectF& box, co
 
 }  // namespace
 
-ScreenFit FitScreen(QSizeF widget) {
-    double scale =
-        std::min(widget.width() / kCanvasPixelsWide, widget.height() / kCanvasPixelsHigh);
-    return {scale, QPointF((widget.width() - kCanvasPixelsWide * scale) / 2,
-                           (widget.height() - kCanvasPixelsHigh * scale) / 2)};
-}
-
 QRectF DrawnRect(Elem id, const Element& e) {
     QRectF box = UnitBox(e);
     if (e.kind == ElementKind::Label && e.autoSize) {
@@ -145,16 +134,10 @@ QRectF DrawnRect(Elem id, const Element& e) {
         box.setWidth(std::max(box.width(), needed));
     }
     if (IsPromptLine(id)) {
-        double wide = kPromptUnitsWide * kScreenPixelsWide / kUnitsWide;
+        double wide = UnitsToPixelsX(kPromptUnitsWide);
         box = QRectF(box.center().x() - wide / 2, box.top(), wide, box.height());
     }
     return box;
-}
-
-QRect AreaInWidget(const QRectF& canvasInWidget, const QRectF& area) {
-    const double scale = canvasInWidget.width() / kCanvasPixelsWide;
-    return QRectF(canvasInWidget.topLeft() + area.topLeft() * scale, area.size() * scale)
-        .toAlignedRect();
 }
 
 QRectF PromptBand(const Screen& screen) {

@@ -12,33 +12,14 @@
 #include <vector>
 
 #include "screen/screen_model.h"
+#include "ui/cabinet_geometry.h"
 
 namespace quibo {
-
-// The design's client area: 11230 x 9000 layout units at 1x.
-inline constexpr int kScreenPixelsWide = 781;
-inline constexpr int kScreenPixelsHigh = 600;
-// What is drawn: the client area widened to take in the fifth card, which
-// ends 120 layout units past its right edge; black beyond the design's area.
-inline constexpr int kCanvasPixelsWide = 790;
-inline constexpr int kCanvasPixelsHigh = kScreenPixelsHigh;
-
-// The canvas scaled into a widget of this size: the largest rectangle of
-// its shape, centred; the rest of the widget stays black.
-struct ScreenFit {
-    double scale;
-    QPointF origin;
-};
-ScreenFit FitScreen(QSizeF widget);
 
 // Where an element is drawn at 1x, in client-area pixels: its box, grown to
 // the right for an auto-size label's caption, and for a prompt line the width
 // its English words need, centred on its box.
 QRectF DrawnRect(Elem id, const Element& e);
-
-// Where `area` (client-area pixels at 1x) lands in a widget that shows the
-// canvas at `canvasInWidget`, for the widgets laid over the screen.
-QRect AreaInWidget(const QRectF& canvasInWidget, const QRectF& area);
 
 // Where the key prompts are drawn at 1x: every prompt line's box together.
 QRectF PromptBand(const Screen& screen);

@@ -8,7 +8,8 @@
 #include "core/cards.h"
 #include "ui/art/card_parts.h"
 #include "ui/player_settings.h"
-#include "ui/screen_painter.h"
+#include "ui/cabinet_geometry.h"
+#include "ui/overlay_style.h"
 
 namespace quibo {
 namespace {
@@ -17,7 +18,7 @@ constexpr int kReturnDigits = 4;
 constexpr int kCreditDigits = 2;
 
 // Columns and lines at 1x, inside the panel.
-constexpr double kHeadingX = 10;
+constexpr double kOverlayHeadingX = 10;
 constexpr double kCardsX = 92;
 constexpr double kCardWide = 30;
 constexpr double kFigureRight = 294;
@@ -31,10 +32,7 @@ constexpr const char* kMachine = QT_TRANSLATE_NOOP("TrainerPanel", "MACHINE");
 constexpr const char* kYou = QT_TRANSLATE_NOOP("TrainerPanel", "YOU");
 constexpr const char* kThisRun = QT_TRANSLATE_NOOP("TrainerPanel", "THIS RUN");
 
-const QColor kBackground(0, 0, 40);
 const QColor kFrame(0, 0, 255);  // the pay table's frame
-const QColor kHeading(255, 255, 0);
-const QColor kPlain(255, 255, 255);
 const QColor kQuiet(150, 150, 170);
 const QColor kGood(0, 255, 0);
 const QColor kBad(255, 96, 96);
@@ -44,7 +42,7 @@ QString Decimal(const Fraction& value, int digits) {
     return QString::fromStdString(FractionDecimal(value, digits));
 }
 
-QString CardText(int card) {
+QString CardFace(int card) {
     if (card == kJoker) return "Jk";
     static const QString kSuits[] = {"", QString(QChar(0x2660)), QString(QChar(0x2663)),
                                      QString(QChar(0x2666)), QString(QChar(0x2665))};
@@ -53,7 +51,7 @@ QString CardText(int card) {
 
 QColor CardColour(int card) {
     if (card == kJoker) return kGood;
-    return SuitOf(card) >= 3 ? kRedSuit : kPlain;
+    return SuitOf(card) >= 3 ? kRedSuit : kOverlayText;
 }
 
 TrainerLine Line(const char* heading, std::optional<int> marks = std::nullopt,
@@ -146,13 +144,7 @@ QColor ToneColour(TrainerLine::Tone tone) {
     return kQuiet;
 }
 
-QFont PanelFont(bool bold) {
-    QFont font;
-    font.setFamilies({"Liberation Sans", "DejaVu Sans", "Khmer OS System"});
-    font.setPixelSize(12);
-    font.setBold(bold);
-    return font;
-}
+constexpr int kLetterPixels = 12;
 
 void PaintLine(QPainter& painter, const TrainerLine& line, const HandCards& cards, double top) {
     const QRectF row(0, top, kTrainerPanelArea.width(), kLineHigh);
@@ -160,22 +152,22 @@ void PaintLine(QPainter& painter, const TrainerLine& line, const HandCards& card
         return QRectF(left, row.top(), right - left, row.height());
     };
     constexpr int kMiddle = Qt::AlignVCenter;
-    painter.setFont(PanelFont(true));
-    painter.setPen(kHeading);
-    painter.drawText(at(kHeadingX, kCardsX), kMiddle | Qt::AlignLeft, line.heading);
+    painter.setFont(OverlayFont(kLetterPixels, true));
+    painter.setPen(kOverlayHeading);
+    painter.drawText(at(kOverlayHeadingX, kCardsX), kMiddle | Qt::AlignLeft, line.heading);
     if (line.marks) {
         for (int p = 0; p < 5; ++p) {
             const bool kept = *line.marks & (1 << p);
             painter.setPen(kept ? CardColour(cards[p]) : kQuiet);
             painter.drawText(at(kCardsX + p * kCardWide, kCardsX + (p + 1) * kCardWide),
-                             kMiddle | Qt::AlignLeft, kept ? CardText(cards[p]) : "-");
+                             kMiddle | Qt::AlignLeft, kept ? CardFace(cards[p]) : "-");
         }
     }
-    painter.setPen(kPlain);
+    painter.setPen(kOverlayText);
     painter.drawText(at(kCardsX, kFigureRight), kMiddle | Qt::AlignRight, line.figure);
-    painter.setFont(PanelFont(false));
+    painter.setFont(OverlayFont(kLetterPixels));
     painter.setPen(ToneColour(line.tone));
-    painter.drawText(at(kRemarkX, row.right() - kHeadingX), kMiddle | Qt::AlignLeft, line.remark);
+    painter.drawText(at(kRemarkX, row.right() - kOverlayHeadingX), kMiddle | Qt::AlignLeft, line.remark);
 }
 
 }  // namespace
@@ -183,7 +175,7 @@ void PaintLine(QPainter& painter, const TrainerLine& line, const HandCards& card
 QString KeptCardsText(const HandCards& cards, int marks) {
     QStringList kept;
     for (int p = 0; p < 5; ++p)
-        kept << (marks & (1 << p) ? CardText(cards[p]) : "-");
+        kept << (marks & (1 << p) ? CardFace(cards[p]) : "-");
     return kept.join(' ');
 }
 
@@ -270,7 +262,7 @@ void TrainerPanel::paintEvent(QPaintEvent*) {
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     painter.scale(width() / kTrainerPanelArea.width(), height() / kTrainerPanelArea.height());
     const QRectF box(QPointF(0, 0), kTrainerPanelArea.size());
-    painter.fillRect(box, kBackground);
+    painter.fillRect(box, kOverlayBackground);
     painter.setPen(QPen(kFrame, 2));
     painter.drawRect(box.adjusted(1, 1, -1, -1));
     double top = kFirstLineY;

@@ -4,6 +4,8 @@
 
 #include <initializer_list>
 
+#include "ui/panel_table.h"
+
 namespace quibo {
 namespace {
 
@@ -83,6 +85,21 @@ TEST(KeyCodeOf, OtherKeysReachNoRule) {
         {"keypad plus", Qt::Key_Plus, kKeypad, 86, 0},
         {"unknown", Qt::Key_unknown, kNone, 0, 0},
     });
+}
+
+// A button's key on the keyboard runs the button's own action: the machine's
+// key for the machine's buttons, the window's action for the others, which
+// never reach the machine.
+TEST(PanelKeys, EachButtonsKeyRunsTheButtonsAction) {
+    for (const PanelButton& button : kPanelButtons) {
+        SCOPED_TRACE(button.keyHint);
+        if (button.action == PanelAction::Key) {
+            EXPECT_EQ(KeyCodeOf(button.qtKey, kNone, 0), button.key);
+            EXPECT_EQ(WindowActionKey(button.qtKey), nullptr);
+        } else {
+            EXPECT_EQ(WindowActionKey(button.qtKey), &button);
+        }
+    }
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ namespace {
 QImage Render(const Screen& screen, double scale = 1) {
     QImage image(QSize(kCanvasPixelsWide, kCanvasPixelsHigh) * scale, QImage::Format_RGB32);
     QPainter painter(&image);
-    PaintScreen(painter, screen, FitScreen(image.size()),
+    PaintScreen(painter, screen, ScreenFit{image.width() / double{kCanvasPixelsWide}, {}},
                 QRectF(0, 0, kCanvasPixelsWide, kCanvasPixelsHigh), 1);
     return image;
 }

@@ -1,10 +1,15 @@
-// The close box with the journal the program keeps: during a hand it keeps
-// the hand for the next start, and its stake stays out of the save (giving
-// it back would let a bad hand be closed away for free); between hands it
-// saves the credit as Esc does.
+// The game window with the journal the program keeps. The close box: during
+// a hand it keeps the hand for the next start, and its stake stays out of the
+// save (giving it back would let a bad hand be closed away for free); between
+// hands it saves the credit as Esc does. The game's own ending, and the
+// operator's top-up, as the journal records them.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 #include <QKeyEvent>
 #include <functional>
 #include <memory>
@@ -12,6 +17,8 @@
 #include <sstream>
 
 #include "core/game_facts.h"
+#include "file_bytes.h"
+#include "journal/journal_file.h"
 #include "journal/game_watch.h"
 #include "journal/journal.h"
 #include "storage/save_codec.h"
@@ -150,6 +157,60 @@ TEST(WindowClose, BetweenHandsSavesTheCreditAsEscDoes) {
         EXPECT_EQ(next->state.credit, kFreshCredit) << q.how;
         EXPECT_EQ(next->state.stake, 0) << q.how;
     }
+}
+
+// The game's own ending is the run's recorded end: a key pressed after it,
+// as while its sound plays, changes nothing in the journal.
+TEST(WindowEnding, AKeyAfterTheGamesOwnEndingChangesNothingInTheJournal) {
+    SaveFolderRuns runs;
+    Journal journal;
+    std::unique_ptr<Machine> m = runs.Start(journal);
+    GameWindow window(*m, std::move(journal));
+    m->state.credit = kCreditCeiling;
+    Ticks(window, 1);
+    ASSERT_TRUE(m->ended);
+    const auto journalBytes = [&] {
+        const std::filesystem::path db = JournalPath(runs.folder.path);
+        return testing::FileBytes(db) + testing::FileBytes(db.string() + "-wal");
+    };
+    const std::string ended = journalBytes();
+    ASSERT_FALSE(ended.empty());
+    Press(window, Qt::Key_Escape, "\x1b");
+    Press(window, Qt::Key_Space, " ");
+    Ticks(window, 3);
+    window.close();
+    EXPECT_EQ(journalBytes(), ended);
+}
+
+// An operator's top-up through the dialog is in the journal once its Ok
+// click returns, before any other step.
+TEST(WindowTopUp, ReachesTheJournalInTheSameStep) {
+    SaveFolderRuns runs;
+    Journal journal;
+    std::unique_ptr<Machine> m = runs.Start(journal);
+    GameWindow window(*m, std::move(journal));
+    window.show();
+    QTest::keyClick(&window, Qt::Key_F10);
+    QWidget* dialog = nullptr;
+    for (QWidget* shown : QApplication::topLevelWidgets())
+        if (shown->isVisible() && shown->windowTitle() == "Form1") dialog = shown;
+    ASSERT_NE(dialog, nullptr);
+    QTest::keyClicks(dialog->focusWidget(), "472906");
+    QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+    QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+    QTest::keyClicks(dialog->focusWidget(), "250");
+    QPushButton* ok = dialog->findChild<QPushButton*>();
+    ASSERT_NE(ok, nullptr);
+    ASSERT_EQ(ok->text(), "Ok");
+    QTest::mouseClick(ok, Qt::LeftButton);
+
+    Database db(JournalPath(runs.folder.path), true);
+    Statement topUps(db, "SELECT amount FROM top_ups");
+    ASSERT_TRUE(topUps.Step()) << "no top-up recorded";
+    EXPECT_EQ(topUps.Integer(0), 250);
+    Statement checkpoint(db, "SELECT credit FROM checkpoints");
+    ASSERT_TRUE(checkpoint.Step());
+    EXPECT_EQ(checkpoint.Integer(0), m->state.credit);
 }
 
 }  // namespace
