@@ -1,6 +1,7 @@
 #include "journal_player.h"
 
 #include "core/double_up_states.h"
+#include "core/game_facts.h"
 #include "core/sequence_steps.h"
 
 namespace quibo::testing {
@@ -36,10 +37,6 @@ private:
         out_.script += "tick " + std::to_string(count) + "\n";
     }
 
-    bool Idle() {
-        return s().stake == 0 && s().sequenceStep == kStepIdle && s().collectActive == 0 &&
-               s().bonusActive == 0 && s().nPoolPaying == 0 && s().wPoolPaying == 0;
-    }
     bool WinWaits() {
         return s().stake > 0 && s().sequenceStep == kStepWinWaits &&
                s().doubleUpState == kDoubleUpOff && s().bonusActive == 0 &&
@@ -65,7 +62,7 @@ private:
         while (WinWaits() && Draw(2) == 0) {
             if (!Gamble(game)) break;
         }
-        while (!Idle()) {
+        while (!TableIdle(s())) {
             if (WinWaits()) Key(kKeyBackspace, "BACKSPACE");
             Tick(200);
         }
