@@ -73,7 +73,7 @@ void BM_PanelLook(benchmark::State& state) {
     m.state.credit = 990;
     const int cards[] = {4, 31, 44, 14, 20};
     for (int p = 1; p <= 5; ++p)
-        m.state.*kCardField[p] = cards[p - 1];
+        Card(m.state, p) = cards[p - 1];
     for (auto _ : state)
         benchmark::DoNotOptimize(PanelLookOf(m, false));
 }

@@ -20,8 +20,6 @@
 namespace quibo {
 namespace {
 
-constexpr int kStakeLimit = 150;
-
 void RulePreamble(Machine& m, int) {
     ApplyEveryPressReset(m.state);
 }

@@ -13,7 +13,7 @@ int DrawAmong(Platform& platform, int outcomes) {
 
 bool Excluded(const GameState& s, int candidate) {
     for (int p = 1; p <= 5; ++p)
-        if (candidate == s.*kPreviousCardField[p] || candidate == Card(s, p)) return true;
+        if (candidate == PreviousCard(s, p) || candidate == Card(s, p)) return true;
     return false;
 }
 }  // namespace
@@ -27,10 +27,10 @@ int DrawJokerLot(Platform& platform) {
 
 void FillHand(GameState& s, Platform& platform) {
     for (int p = 1; p <= 5; ++p)
-        if (!KeptAtDraw(s, p)) s.*kJokerLotField[p] = DrawJokerLot(platform);
+        if (!KeptAtDraw(s, p)) JokerLot(s, p) = DrawJokerLot(platform);
     s.fillPosition = 1;
     for (int p = 1; p <= 5; ++p)
-        s.*kPreviousCardField[p] = Card(s, p);
+        PreviousCard(s, p) = Card(s, p);
     for (;;) {
         s.candidateDuplicate = 0;
         s.candidateCard = DrawCardIndex(platform);
@@ -48,7 +48,7 @@ void FillHand(GameState& s, Platform& platform) {
         if (s.fillPosition > 5) break;
     }
     for (int p = 1; p <= 5; ++p)
-        if (s.*kJokerLotField[p] == kJokerLot) Card(s, p) = kJoker;
+        if (JokerLot(s, p) == kJokerLot) Card(s, p) = kJoker;
 }
 
 int DrawDoubleUpCard(const GameState& s, Platform& platform) {

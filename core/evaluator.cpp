@@ -396,7 +396,7 @@ void EvaluateHand(GameState& s) {
     Hand h;
     for (int p = 1; p <= 5; ++p) {
         h.hold[p] = HoldFlag(s, p);
-        h.sorted[p] = s.*kSortedRankField[p];
+        h.sorted[p] = SortedRank(s, p);
     }
     SplitCards(s, h);
     CountPairs(s, h);
@@ -422,10 +422,10 @@ void EvaluateHand(GameState& s) {
     TwoJokers(s);
     FourOrFiveJokers(s);
     for (int p = 1; p <= 5; ++p) {
-        s.*kRankField[p] = h.rank[p];
-        s.*kSuitField[p] = h.suit[p];
+        Rank(s, p) = h.rank[p];
+        Suit(s, p) = h.suit[p];
         HoldFlag(s, p) = h.hold[p];
-        s.*kSortedRankField[p] = h.sorted[p];
+        SortedRank(s, p) = h.sorted[p];
     }
     HandOver(s);
 }

@@ -24,7 +24,7 @@ void ApplyEveryPressReset(GameState& s) {
     s.straightMark = 0;
     s.flushMark = 0;
     for (int slot = 1; slot <= 5; ++slot)
-        s.*kSortedRankField[slot] = 88;
+        SortedRank(s, slot) = 88;
     s.jokerCount = 0;
     s.groupSize = 0;
     s.pairCount = 0;

@@ -5,9 +5,11 @@
 
 #include <array>
 #include <cassert>
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <type_traits>
 
 namespace quibo {
 
@@ -25,6 +27,10 @@ using Text = std::string;
 // end, and below this no sum of the record's amounts can wrap.
 inline constexpr Money kMoneyLimit = Money{1} << 60;
 
+// The most a hand stakes: Space adds credit to the stake up to here. An int,
+// as the tools' options that take a stake are.
+inline constexpr int kStakeLimit = 150;
+
 // The fields, each with what it holds, are listed once in game_state.def.
 struct GameState {
 #define QUIBO_STATE_FIELD(kind, name) kind name{};
@@ -33,8 +39,11 @@ struct GameState {
     friend bool operator==(const GameState&, const GameState&) = default;
 };
 
-// Positional access to the per-position fields (index 1..5, or 1..7 for the
-// history); slot 0 is unused so that indices read as in the rules.
+// Positional access to the per-position fields, with positions counted as
+// the rules count them: 1..5 for a hand position, 1..7 for the double-up
+// history. Slot 0 of each list holds no member; an index outside the list is
+// a fault of the caller (asserted), never a value read from outside.
+namespace detail {
 using WholeField = Whole GameState::*;
 inline constexpr std::array<WholeField, 6> kCardField = {nullptr,           &GameState::card1,
                                                          &GameState::card2, &GameState::card3,
@@ -78,8 +87,6 @@ inline constexpr std::array<WholeField, 8> kHistoryField = {nullptr,
                                                             &GameState::doubleUpHistory6,
                                                             &GameState::doubleUpHistory7};
 
-// Position 0 is no position: its slot holds no member.
-namespace detail {
 template <class State, std::size_t N>
 auto& PositionField(State& s, const std::array<WholeField, N>& fields, int position) {
     assert(position >= 1 && position < static_cast<int>(N));
@@ -87,23 +94,41 @@ auto& PositionField(State& s, const std::array<WholeField, N>& fields, int posit
 }
 }  // namespace detail
 
-inline Whole& Card(GameState& s, int position) {
-    return detail::PositionField(s, kCardField, position);
+// The record, or the record read-only: each accessor gives what it was given.
+template <class State>
+concept StateRecord = std::same_as<std::remove_const_t<State>, GameState>;
+
+template <StateRecord State>
+auto& Card(State& s, int position) {
+    return detail::PositionField(s, detail::kCardField, position);
 }
-inline const Whole& Card(const GameState& s, int position) {
-    return detail::PositionField(s, kCardField, position);
+template <StateRecord State>
+auto& HoldFlag(State& s, int position) {
+    return detail::PositionField(s, detail::kHoldFlagField, position);
 }
-inline Whole& HoldFlag(GameState& s, int position) {
-    return detail::PositionField(s, kHoldFlagField, position);
+template <StateRecord State>
+auto& JokerLot(State& s, int position) {
+    return detail::PositionField(s, detail::kJokerLotField, position);
 }
-inline const Whole& HoldFlag(const GameState& s, int position) {
-    return detail::PositionField(s, kHoldFlagField, position);
+template <StateRecord State>
+auto& PreviousCard(State& s, int position) {
+    return detail::PositionField(s, detail::kPreviousCardField, position);
 }
-inline Whole& History(GameState& s, int k) {
-    return detail::PositionField(s, kHistoryField, k);
+template <StateRecord State>
+auto& Rank(State& s, int position) {
+    return detail::PositionField(s, detail::kRankField, position);
 }
-inline const Whole& History(const GameState& s, int k) {
-    return detail::PositionField(s, kHistoryField, k);
+template <StateRecord State>
+auto& Suit(State& s, int position) {
+    return detail::PositionField(s, detail::kSuitField, position);
+}
+template <StateRecord State>
+auto& SortedRank(State& s, int position) {
+    return detail::PositionField(s, detail::kSortedRankField, position);
+}
+template <StateRecord State>
+auto& History(State& s, int k) {
+    return detail::PositionField(s, detail::kHistoryField, k);
 }
 
 // Holds every amount of money at kMoneyLimit or below; called where money

@@ -1,6 +1,7 @@
 // The element operations of the screen model. Every change bumps the revision
 // so that a renderer can skip frames in which nothing changed.
 #include <algorithm>
+#include <cassert>
 #include <utility>
 
 #include "screen/screen_model.h"
@@ -26,6 +27,7 @@ Rgb PaletteColour(int index) {
         {255, 255, 0},
         {255, 255, 255},
     }};
+    assert(index >= 0 && index < static_cast<int>(kPalette.size()));
     return kPalette[static_cast<std::size_t>(index)];
 }
 

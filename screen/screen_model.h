@@ -4,6 +4,8 @@
 #pragma once
 
 #include <array>
+#include <cassert>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -31,7 +33,7 @@ struct Rgb {
     friend bool operator==(const Rgb&, const Rgb&) = default;
 };
 
-// The standard 16-colour palette.
+// The standard 16-colour palette; `index` in 0..15.
 Rgb PaletteColour(int index);
 
 struct Font {
@@ -116,22 +118,32 @@ inline constexpr int kElementCount = static_cast<int>(Elem::Count);
 constexpr Elem Offset(Elem first, int k) {
     return static_cast<Elem>(static_cast<int>(first) + k);
 }
+// The members of the runs, counted as the rules count them: a hand position
+// 1..5, a card index 1..52 (the joker, 0, has no card picture of its own), a
+// cover 0..1 and a pay-table row 1..11. Outside its run an id would silently
+// name a neighbouring element.
 constexpr Elem JokerElem(int position) {
+    assert(position >= 1 && position <= 5);
     return Offset(Elem::Joker1, position - 1);
 }
 constexpr Elem CardElem(int cardIndex) {
+    assert(cardIndex >= 1 && cardIndex <= 52);
     return Offset(Elem::Card1, cardIndex - 1);
 }
 constexpr Elem CoverElem(int k) {
+    assert(k >= 0 && k <= 1);
     return Offset(Elem::Cover0, k);
 }
 constexpr Elem HoldElem(int position) {
+    assert(position >= 1 && position <= 5);
     return Offset(Elem::Hold1, position - 1);
 }
 constexpr Elem RowNameElem(int row) {
+    assert(row >= 1 && row <= 11);
     return Offset(Elem::Label1, row - 1);
 }
 constexpr Elem RowAmountElem(int row) {
+    assert(row >= 1 && row <= 11);
     return Offset(Elem::LabelR1, row - 1);
 }
 
@@ -172,10 +184,13 @@ struct Screen {
 // The screen as the layout defines it before any logic has run.
 Screen CreateScreen();
 
+// `id` below Elem::Count, on a screen that CreateScreen made.
 inline Element& At(Screen& screen, Elem id) {
+    assert(static_cast<std::size_t>(id) < screen.elements.size());
     return screen.elements[static_cast<int>(id)];
 }
 inline const Element& At(const Screen& screen, Elem id) {
+    assert(static_cast<std::size_t>(id) < screen.elements.size());
     return screen.elements[static_cast<int>(id)];
 }
 

@@ -96,7 +96,7 @@ QString HelpPageHtml() {
                .arg(kBonusLeastStake)
                .arg(BonusForStake(kBonusLeastStake))
                .arg(BonusForStake(100))
-               .arg(BonusForStake(150)) +
+               .arg(BonusForStake(kStakeLimit)) +
            QCoreApplication::translate(
                "HelpPage",
                "<p><b>Return.</b> Per credit staked, the pay table returns %1 with the "

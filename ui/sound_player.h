@@ -41,7 +41,10 @@ private:
 
     void Play(Effect effect);
     void LetTheEndingSound();
-    Voice& VoiceOf(Effect effect) { return voices_[static_cast<std::size_t>(effect)]; }
+    Voice& VoiceOf(Effect effect) {
+        assert(static_cast<std::size_t>(effect) < voices_.size());
+        return voices_[static_cast<std::size_t>(effect)];
+    }
 
     bool Audible() const { return !muted_ && available_; }
 
