@@ -66,9 +66,4 @@ std::vector<KeyOutcome> ProbeKeys(const Machine& m, std::span<const int> codes) 
     return outcomes;
 }
 
-bool KeyWouldAct(const Machine& m, int code) {
-    const int codes[] = {code};
-    return ProbeKeys(m, codes).front().acts;
-}
-
 }  // namespace quibo

@@ -19,7 +19,4 @@ struct KeyOutcome {
 // message box, no file, no end of the program, the same random numbers.
 std::vector<KeyOutcome> ProbeKeys(const Machine& m, std::span<const int> codes);
 
-// A single key's outcome.
-bool KeyWouldAct(const Machine& m, int code);
-
 }  // namespace quibo

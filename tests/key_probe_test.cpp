@@ -80,7 +80,11 @@ TEST(KeyProbe, LightsTheKeysThatWouldActNow) {
             const int code = kProbed[k];
             EXPECT_EQ(outcomes[k].acts, c.acting.contains(code)) << "key " << code;
             EXPECT_EQ(outcomes[k].armsDoubleUp, c.arming.contains(code)) << "key " << code;
-            EXPECT_EQ(KeyWouldAct(t.m, code), outcomes[k].acts) << "key " << code;
+            // Probed alone, as among the others: no probe leaks into the next.
+            const int alone[] = {code};
+            const KeyOutcome single = ProbeKeys(t.m, alone).front();
+            EXPECT_EQ(single.acts, outcomes[k].acts) << "key " << code;
+            EXPECT_EQ(single.armsDoubleUp, outcomes[k].armsDoubleUp) << "key " << code;
         }
     }
 }

@@ -5,7 +5,6 @@
 foreach(strategy machine optimal)
   execute_process(COMMAND ${CLI} analyze --strategy ${strategy} --stake 1 --json
                   OUTPUT_VARIABLE json COMMAND_ERROR_IS_FATAL ANY)
-  string(JSON fraction_${strategy} GET "${json}" returnToPlayer)
   string(JSON decimal_${strategy} GET "${json}" returnToPlayerDecimal)
 endforeach()
 file(WRITE ${OUT}.new "// Written at build time by quibo-cli analyze; do not edit.
@@ -13,10 +12,8 @@ file(WRITE ${OUT}.new "// Written at build time by quibo-cli analyze; do not edi
 
 namespace quibo {
 
-// The return per unit staked at stake 1, exactly and to twelve places.
-inline constexpr const char* kMachineReturnFraction = \"${fraction_machine}\";
+// The return per unit staked at stake 1, to twelve places.
 inline constexpr const char* kMachineReturnDecimal = \"${decimal_machine}\";
-inline constexpr const char* kBestReturnFraction = \"${fraction_optimal}\";
 inline constexpr const char* kBestReturnDecimal = \"${decimal_optimal}\";
 
 }  // namespace quibo
