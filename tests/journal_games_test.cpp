@@ -7,12 +7,16 @@
 #include <algorithm>
 #include <filesystem>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "core/hand_class.h"
 #include "journal/fold.h"
+#include "journal/game_totals.h"
 #include "journal/journal_file.h"
 #include "journal/meters.h"
 #include "journal/recall.h"
+#include "journal/schema.h"
 #include "journal_player.h"
 #include "replay_script.h"
 #include "sequencer/bonus.h"
@@ -169,6 +173,22 @@ TEST_F(JournalGames, MetersAreTheSumsOverTheDumpsAndSurviveTheFold) {
         EXPECT_EQ(after, before);
         EXPECT_EQ(ReadRecentGames(db, 1'000'000), newest) << "the newest games must stay whole";
     }
+}
+
+// The migrations made the folded table and the fold and the meters name its
+// columns from a list of their own: both must hold the same totals, or a
+// total would be summed and never kept, or kept and never read.
+TEST(FoldedTable, HoldsExactlyTheGameTotals) {
+    Database db = Database::InMemory();
+    MigrateJournal(db);
+    Statement columns(db, "SELECT name FROM pragma_table_info('folded') ORDER BY cid");
+    std::vector<std::string> made;
+    while (columns.Step())
+        made.push_back(columns.Text(0));
+    std::vector<std::string> listed = {"id"};
+    for (const GameTotal& total : kGameTotalColumns)
+        listed.emplace_back(total.column);
+    EXPECT_EQ(made, listed);
 }
 
 }  // namespace
