@@ -1,6 +1,9 @@
 #include "tools/eval.h"
 
+#include <CLI/CLI.hpp>
 #include <cctype>
+#include <iostream>
+#include <memory>
 
 #include "core/cards.h"
 #include "tools/echo.h"
@@ -121,6 +124,18 @@ int RunEval(std::istream& in, std::ostream& out, std::ostream& err) {
     }
     out << printed << std::flush;
     return 0;
+}
+
+Command EvalCommand(CLI::App& app) {
+    auto hands = std::make_shared<std::vector<std::string>>();
+    CLI::App* command = app.add_subcommand("eval", "Classify hands such as \"Jk 3S 3C 9D 9H\"");
+    command->add_option("HAND", *hands, "Five cards, one quoted argument a hand (default: stdin)")
+        ->default_str("");  // no hands: standard input, not an empty list
+    return {command, [hands] {
+                if (!hands->empty()) return RunEval(*hands, std::cout, std::cerr);
+                return ExitCodeOfReading(RunEval(std::cin, std::cout, std::cerr), std::cin,
+                                         "standard input", "/dev/stdin");
+            }};
 }
 
 }  // namespace quibo

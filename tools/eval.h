@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/evaluator.h"
+#include "tools/command.h"
 
 namespace quibo {
 
@@ -27,5 +28,8 @@ std::string EvaluateText(const HandCards& cards);
 // err. Returns the exit code, 0 or 2.
 int RunEval(const std::vector<std::string>& hands, std::ostream& out, std::ostream& err);
 int RunEval(std::istream& in, std::ostream& out, std::ostream& err);
+
+// `eval [HAND...]`: the hands given, or one a line from standard input.
+Command EvalCommand(CLI::App& app);
 
 }  // namespace quibo

@@ -1,9 +1,13 @@
 #include "tools/holds.h"
 
+#include <CLI/CLI.hpp>
 #include <cstdio>
+#include <iostream>
+#include <memory>
 
 #include <nlohmann/json.hpp>
 
+#include "core/game_state.h"
 #include "sequencer/bonus.h"
 #include "tools/eval.h"
 #include "trainer/hold_values.h"
@@ -89,6 +93,22 @@ int RunHolds(const std::vector<std::string>& cards, int stake, bool json, std::o
     else
         PrintTable(*dealt, stake, values, out);
     return 0;
+}
+
+Command HoldsCommand(CLI::App& app) {
+    struct Options {
+        std::vector<std::string> dealt;
+        int stake = 1;
+        bool json = false;
+    };
+    auto o = std::make_shared<Options>();
+    CLI::App* command = app.add_subcommand("holds", "The exact return of every hold of one hand");
+    command->add_option("CARDS", o->dealt, "Five cards, as one argument or five");
+    command
+        ->add_option("--stake", o->stake, "Units staked (1 to " + std::to_string(kStakeLimit) + ")")
+        ->check(CLI::Range(1, kStakeLimit));
+    command->add_flag("--json", o->json, "Print the report as JSON");
+    return {command, [o] { return RunHolds(o->dealt, o->stake, o->json, std::cout, std::cerr); }};
 }
 
 }  // namespace quibo

@@ -6,11 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "tools/command.h"
+
 namespace quibo {
 
 // `cards` holds the five cards in eval's notation, as one argument or as
 // several. A bad hand exits 2 with the reason on err.
 int RunHolds(const std::vector<std::string>& cards, int stake, bool json, std::ostream& out,
              std::ostream& err);
+
+// `holds CARDS... [--stake N] [--json]`.
+Command HoldsCommand(CLI::App& app);
 
 }  // namespace quibo

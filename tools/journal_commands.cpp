@@ -1,6 +1,9 @@
 #include "tools/journal_commands.h"
 
+#include <CLI/CLI.hpp>
 #include <iomanip>
+#include <iostream>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -127,6 +130,12 @@ void PrintGame(const GameRecord& g, std::ostream& out) {
         << g.creditAfter << '\n';
 }
 
+void AddJournalFolder(CLI::App* command, std::string& saveDir) {
+    command->add_option("--save-dir", saveDir, "Folder of quibo.db")
+        ->required()
+        ->check(CLI::ExistingDirectory);
+}
+
 }  // namespace
 
 int RunRecall(const std::filesystem::path& saveFolder, std::int64_t last, bool json,
@@ -175,6 +184,33 @@ int RunMeters(const std::filesystem::path& saveFolder, bool json, std::ostream& 
     for (const auto& [name, value] : meters.items())
         out << std::left << std::setw(20) << name << ' ' << value.dump() << '\n';
     return 0;
+}
+
+Command RecallCommand(CLI::App& app) {
+    struct Options {
+        std::string saveDir;
+        std::int64_t last = 10;
+        bool json = false;
+    };
+    auto o = std::make_shared<Options>();
+    CLI::App* command = app.add_subcommand("recall", "The last games of a save folder's journal");
+    AddJournalFolder(command, o->saveDir);
+    command->add_option("--last", o->last, "How many games, newest first")
+        ->check(CLI::Range(std::int64_t{1}, std::int64_t{1000000}));
+    command->add_flag("--json", o->json, "Print the games as JSON");
+    return {command, [o] { return RunRecall(o->saveDir, o->last, o->json, std::cout, std::cerr); }};
+}
+
+Command MetersCommand(CLI::App& app) {
+    struct Options {
+        std::string saveDir;
+        bool json = false;
+    };
+    auto o = std::make_shared<Options>();
+    CLI::App* command = app.add_subcommand("meters", "Lifetime totals of a save folder's journal");
+    AddJournalFolder(command, o->saveDir);
+    command->add_flag("--json", o->json, "Print the meters as JSON");
+    return {command, [o] { return RunMeters(o->saveDir, o->json, std::cout, std::cerr); }};
 }
 
 }  // namespace quibo

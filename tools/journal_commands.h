@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <ostream>
 
+#include "tools/command.h"
+
 namespace quibo {
 
 // Exit codes: 0, or 3 when the folder holds no journal that can be read.
@@ -13,5 +15,9 @@ int RunRecall(const std::filesystem::path& saveFolder, std::int64_t last, bool j
               std::ostream& out, std::ostream& err);
 int RunMeters(const std::filesystem::path& saveFolder, bool json, std::ostream& out,
               std::ostream& err);
+
+// `recall --save-dir DIR [--last N] [--json]` and `meters --save-dir DIR [--json]`.
+Command RecallCommand(CLI::App& app);
+Command MetersCommand(CLI::App& app);
 
 }  // namespace quibo

@@ -1,6 +1,7 @@
 // Work split over threads, with a progress report from the calling thread.
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <exception>
@@ -10,6 +11,11 @@
 #include <vector>
 
 namespace quibo {
+
+// Threads enough for every core the machine says it has, and one at least.
+inline int AllCores() {
+    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
 
 // Runs work(t) for t = 0 .. threads-1, each on a thread of its own, and
 // calls poll() from the calling thread, at least once and now and then until

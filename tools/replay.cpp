@@ -3,11 +3,15 @@
 // program and dumps as JSON lines. Each line is checked just before it runs.
 #include "tools/replay.h"
 
+#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <fstream>
 #include <functional>
+#include <iostream>
 #include <map>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -17,6 +21,7 @@
 #include "control/key_handler.h"
 #include "control/operator_dialog.h"
 #include "journal/journal.h"
+#include "storage/program_folder.h"
 #include "storage/save_folder_lock.h"
 #include "storage/start_up.h"
 #include "tools/dump.h"
@@ -292,6 +297,34 @@ int RunReplay(std::istream& script, std::ostream& out, std::ostream& err,
     out.flush();
     if (atEnd && replay.Finished()) atEnd(*replay.Finished());
     return 0;
+}
+
+Command ReplayCommand(CLI::App& app) {
+    struct Options {
+        std::string saveDir = ProgramFolder().string();
+        std::string scriptPath = "-";
+        bool journal = false;
+    };
+    auto o = std::make_shared<Options>();
+    CLI::App* command = app.add_subcommand("replay", "Run a script of keys and ticks");
+    command->add_option("--save-dir", o->saveDir, "Folder of the save file (the program's)")
+        ->check(CLI::ExistingDirectory);
+    command->add_option("SCRIPT", o->scriptPath, "Script file, or - for standard input");
+    command->add_flag("--journal", o->journal, "Record the games in the save folder's quibo.db");
+    return {command, [o] {
+                if (o->scriptPath == "-")
+                    return ExitCodeOfReading(
+                        RunReplay(std::cin, std::cout, std::cerr, o->saveDir, {}, o->journal),
+                        std::cin, "standard input", "/dev/stdin");
+                std::ifstream script(o->scriptPath);
+                if (!script) {
+                    std::cerr << "cannot open script " << o->scriptPath << '\n';
+                    return 2;
+                }
+                return ExitCodeOfReading(
+                    RunReplay(script, std::cout, std::cerr, o->saveDir, {}, o->journal), script,
+                    "script " + o->scriptPath, o->scriptPath);
+            }};
 }
 
 }  // namespace quibo

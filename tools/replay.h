@@ -6,6 +6,8 @@
 #include <istream>
 #include <ostream>
 
+#include "tools/command.h"
+
 namespace quibo {
 
 struct Machine;
@@ -21,5 +23,9 @@ inline constexpr int kReplayCannotGoOn = 3;
 int RunReplay(std::istream& script, std::ostream& out, std::ostream& err,
               const std::filesystem::path& saveFolder,
               const std::function<void(const Machine&)>& atEnd = {}, bool journal = false);
+
+// `replay [--save-dir DIR] [--journal] [SCRIPT]`: the script from a file or
+// standard input, the save folder the program's own unless given.
+Command ReplayCommand(CLI::App& app);
 
 }  // namespace quibo

@@ -1,9 +1,12 @@
 #include "tools/simulate.h"
 
+#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <iostream>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
@@ -15,7 +18,9 @@
 #include "core/sequence_steps.h"
 #include "sequencer/tick.h"
 #include "storage/start_up.h"
+#include "tools/choice_option.h"
 #include "tools/parallel.h"
+#include "tools/progress.h"
 #include "tools/scripted_platform.h"
 
 namespace quibo {
@@ -278,6 +283,54 @@ std::string SimulateTable(const SimulateOptions& options, const SimulateTotals& 
         static_cast<unsigned long long>(t.doubleUpsLost));
     add("%.0f hands per second\n", seconds > 0 ? t.hands / seconds : 0.0);
     return out;
+}
+
+namespace {
+
+int RunSimulate(const SimulateOptions& options, bool json) {
+    double seconds = 0;
+    const SimulateTotals totals = RunWithProgress(
+        options.hands, seconds, [&](const auto& progress) { return Simulate(options, progress); });
+    if (json)
+        std::cout << SimulateJson(options, totals, seconds).dump(2) << '\n';
+    else
+        std::cout << SimulateTable(options, totals, seconds);
+    return 0;
+}
+
+}  // namespace
+
+Command SimulateCommand(CLI::App& app) {
+    struct Settings {
+        SimulateOptions options;
+        bool json = false;
+    };
+    auto settings = std::make_shared<Settings>();
+    SimulateOptions& o = settings->options;
+    o.threads = AllCores();
+    CLI::App* command =
+        app.add_subcommand("simulate", "Play many hands headless and report the return");
+    command->add_option("--hands", o.hands, "Hands to play")
+        ->check(CLI::Range(std::uint64_t{1}, kMostSimulatedHands));
+    command->add_option("--seed", o.seed, "Seed of the random source (same seed, same result)");
+    command->add_option("--stake", o.stake, "Units staked a hand")
+        ->check(CLI::Range(1, kStakeLimit));
+    AddChoice(command, "--policy", o.hold,
+              {{"suggested", HoldPolicy::Suggested}, {"none", HoldPolicy::None}},
+              "Holds: the machine's suggestion, or none");
+    AddChoice(command, "--double-up", o.doubleUp,
+              {{"never", DoubleUpPolicy::Never},
+               {"small", DoubleUpPolicy::Small},
+               {"big", DoubleUpPolicy::Big}},
+              "Gamble every win once: never, small or big");
+    command->add_option("--double-up-key", o.doubleUpKey, "Risk half (1), all (3) or twice (5)")
+        ->check(CLI::IsMember({1, 3, 5}));
+    command->add_option("--threads", o.threads, "Engines running side by side")
+        ->check(CLI::Range(1, 256));
+    command->add_flag("--fresh-deals", o.freshDeals,
+                      "Deal every hand as the first of a run (what analyze assumes)");
+    command->add_flag("--json", settings->json, "Print the report as JSON");
+    return {command, [settings] { return RunSimulate(settings->options, settings->json); }};
 }
 
 }  // namespace quibo

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/hand_class.h"
+#include "tools/command.h"
 
 namespace quibo {
 
@@ -68,5 +69,9 @@ std::string SimulateTable(const SimulateOptions& options, const SimulateTotals& 
                           double seconds);
 nlohmann::ordered_json SimulateJson(const SimulateOptions& options, const SimulateTotals& totals,
                                     double seconds);
+
+// `simulate [options]`: plays with a progress bar on a terminal and prints the
+// report, as a table or as JSON.
+Command SimulateCommand(CLI::App& app);
 
 }  // namespace quibo

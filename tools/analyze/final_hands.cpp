@@ -1,8 +1,5 @@
 #include "tools/analyze/final_hands.h"
 
-#include <algorithm>
-#include <thread>
-
 #include "core/cards.h"
 #include "tools/parallel.h"
 #include "trainer/rank_classes.h"
@@ -89,10 +86,6 @@ void FillInParallel(int threads, int n, int k, Fill fill) {
 }
 
 }  // namespace
-
-int AllCores() {
-    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-}
 
 Deck FullDeck() {
     Deck deck;

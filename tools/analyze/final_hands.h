@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/hand_class.h"
+#include "tools/parallel.h"
 #include "trainer/subsets.h"
 
 namespace quibo::analyze {
@@ -17,8 +18,6 @@ using ClassCounts = std::array<std::uint32_t, kHandClassCount>;
 // analyzer is its place in this list.
 using Deck = std::vector<int>;
 Deck FullDeck();
-
-int AllCores();
 
 // What the class of a hand reads of the deck's cards: each one's rank and
 // suit by deck number, and which ranks and suits the deck has.
