@@ -1,4 +1,4 @@
-# Shared by the scripts: install what is missing, configure and build.
+# Shared by the scripts: install what is missing, configure a preset.
 
 # Installs the Debian packages given that are not installed yet.
 ensure_packages() {
@@ -34,18 +34,19 @@ TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth clang libclang-rt-dev de
 # What ./scripts/package needs on top of the game's packages.
 PACKAGE_PACKAGES=(dpkg-dev lintian)
 
-# configure DIR BUILD_TYPE [cmake options...]
+# The presets are found from the top folder; the callers' own folder stays
+# theirs (the game takes paths relative to it).
+# configure PRESET [cmake options...]: the preset's build folder, quietly.
 configure() {
-    local dir=$1 type=$2
-    shift 2
-    cmake -S "$ROOT" -B "$ROOT/$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@" >/dev/null
-}
-
-# build DIR [targets...]: all targets when none are named.
-build() {
-    local dir=$1
+    local preset=$1
     shift
-    local targets=()
-    [ $# -gt 0 ] && targets=(--target "$@")
-    cmake --build "$ROOT/$dir" --parallel "$(nproc)" "${targets[@]}"
+    (cd "$ROOT" && cmake --preset "$preset" "$@" >/dev/null)
+}
+# build PRESET: the preset's targets.
+build() { (cd "$ROOT" && cmake --build --preset "$1"); }
+# run_tests PRESET [ctest options...]
+run_tests() {
+    local preset=$1
+    shift
+    (cd "$ROOT" && ctest --preset "$preset" "$@")
 }

@@ -14,7 +14,7 @@ fail() {
 
 (cd "$build" && cpack -G DEB -B "$scratch/out" >"$scratch/cpack.log" 2>&1) ||
     { cat "$scratch/cpack.log"; exit 1; }
-debs=("$scratch"/out/quibo_*_amd64.deb)
+debs=("$scratch"/out/quibo_*_"$(dpkg --print-architecture)".deb)
 deb=${debs[0]}
 [ -f "$deb" ] || { echo "no package made"; exit 1; }
 dpkg-deb -x "$deb" "$scratch/root"
