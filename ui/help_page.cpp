@@ -45,6 +45,7 @@ QString Row(int row) {
 
 // Six places are plenty for a player; the analyzer's decimal has all of them.
 QString ReturnText(const char* decimal) {
+    constexpr int kReturnPlaces = 6;
     return QString::number(QString(decimal).toDouble(), 'f', kReturnPlaces);
 }
 

@@ -13,8 +13,6 @@ namespace quibo {
 // The page's text as HTML, from the pay table, the pools' and the bonus's
 // own rules and the return figures worked out at build time.
 QString HelpPageHtml();
-// The return figures are shown to this many decimal places.
-inline constexpr int kReturnPlaces = 6;
 
 class HelpPage : public QWidget {
 public:

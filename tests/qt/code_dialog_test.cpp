@@ -9,6 +9,7 @@
 #include <functional>
 #include <utility>
 
+#include "qt_test_helpers.h"
 #include "test_machine.h"
 #include "ui/game_window.h"
 
@@ -16,12 +17,6 @@ namespace quibo {
 namespace {
 
 using testing::TestMachine;
-
-QWidget* ShownWindowTitled(const QString& title) {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w->windowTitle() == title) return w;
-    return nullptr;
-}
 
 QPushButton* ButtonCaptioned(QWidget* dialog, const QString& caption) {
     for (QPushButton* b : dialog->findChildren<QPushButton*>())
@@ -31,10 +26,9 @@ QPushButton* ButtonCaptioned(QWidget* dialog, const QString& caption) {
 
 // F10 on the game window; the dialog that comes up instead of it.
 QWidget* OpenDialog(GameWindow& window) {
-    window.show();
-    QTest::keyClick(&window, Qt::Key_F10);
+    QWidget* dialog = testing::OpenOperatorDialog(window);
     EXPECT_FALSE(window.isVisible());
-    return ShownWindowTitled("Form1");
+    return dialog;
 }
 
 TEST(CodeDialog, CodeThenAmountAddsCredit) {

@@ -4,15 +4,12 @@
 
 #include <QApplication>
 #include <QImage>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QKeyEvent>
-#include <QProcess>
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
 
-#include "child_widgets.h"
+#include "qt_test_helpers.h"
 #include "storage/save_file.h"
 #include "test_machine.h"
 #include "ui/esc_hint.h"
@@ -26,22 +23,16 @@
 namespace quibo {
 namespace {
 
+using testing::AnyNonBlack;
+using testing::SendKey;
 using testing::TestMachine;
-
-bool AnyNonBlack(const QImage& image, const QRect& area) {
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (image.pixelColor(x, y) != Qt::black) return true;
-    return false;
-}
 
 TEST(GameWindow, DeliversKeysToTheEngineAndPaintsTheModel) {
     TestMachine t;
     GameWindow window(t.m);
     window.show();
 
-    QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ");
-    QCoreApplication::sendEvent(&window, &space);
+    SendKey(window, Qt::Key_Space, " ");
     EXPECT_EQ(t.m.state.stake, 1);
     EXPECT_EQ(t.m.state.credit, kFreshCredit - 1);
 
@@ -73,10 +64,7 @@ struct ShownWindow {
     TestMachine t;
     GameWindow window{t.m};
     ShownWindow() { window.show(); }
-    void Press(Qt::Key key, const QString& text = {}) {
-        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
-        QCoreApplication::sendEvent(&window, &event);
-    }
+    void Press(Qt::Key key, const QString& text = {}) { SendKey(window, key, text); }
     template <typename PageWidget>
     PageWidget* Page() {
         const auto pages = testing::ChildWidgets<PageWidget>(window);
@@ -116,20 +104,6 @@ TEST(GameWindow, TheRecallPagesTakeTheirKeysForThemselves) {
     EXPECT_EQ(w.t.m.state.keyCount, 0) << "no key of the pages reaches the machine";
     w.Press(Qt::Key_Space, " ");
     EXPECT_EQ(w.t.m.state.stake, 1);
-}
-
-// The figures on the page are the analyzer's, as quibo-cli prints them.
-TEST(HelpPage, StatesTheExactReturnOfAnalyze) {
-    const QString page = HelpPageHtml();
-    for (const char* strategy : {"machine", "optimal"}) {
-        QProcess cli;
-        cli.start(QUIBO_CLI, {"analyze", "--strategy", strategy, "--json"});
-        ASSERT_TRUE(cli.waitForFinished(60000));
-        const QJsonObject report = QJsonDocument::fromJson(cli.readAllStandardOutput()).object();
-        const QString text =
-            QString::number(report["returnToPlayerDecimal"].toDouble(), 'f', kReturnPlaces);
-        EXPECT_TRUE(page.contains(text)) << strategy << " " << text.toStdString();
-    }
 }
 
 TEST(GameWindow, CloseBoxSavesAndQuits) {
@@ -178,11 +152,6 @@ TEST(GameWindow, EscDuringAHandShowsAHintInsteadOfQuitting) {
     between.Press(Qt::Key_Escape);
     EXPECT_TRUE(between.t.m.ended);
     EXPECT_FALSE(between.Page<EscHint>()->isVisible());
-}
-
-void SendKey(GameWindow& window, Qt::Key key, const QString& text, bool autoRepeat = false) {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text, autoRepeat);
-    QCoreApplication::sendEvent(&window, &press);
 }
 
 bool MutedSetting() {

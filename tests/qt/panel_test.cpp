@@ -10,7 +10,7 @@
 #include <map>
 #include <string>
 
-#include "child_widgets.h"
+#include "qt_test_helpers.h"
 #include "core/double_up_states.h"
 #include "test_machine.h"
 #include "ui/button_panel.h"
@@ -23,6 +23,7 @@ namespace quibo {
 namespace {
 
 using testing::TestMachine;
+using testing::Ticks;
 
 std::string NameOf(QWidget* widget) {
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
@@ -35,11 +36,6 @@ std::map<std::string, PanelButtonWidget*> Buttons(GameWindow& window) {
     for (PanelButtonWidget* button : testing::ChildWidgets<PanelButtonWidget>(window))
         byName[NameOf(button)] = button;
     return byName;
-}
-
-void Ticks(GameWindow& window, int count) {
-    for (int i = 0; i < count; ++i)
-        window.Tick();
 }
 
 TEST(ButtonPanel, EveryButtonHasItsAccessibleName) {

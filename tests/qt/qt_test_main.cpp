@@ -1,5 +1,6 @@
-// Widgets and message boxes need an application object before any case runs.
-// The player's Qt settings go to a scratch folder, never the tester's own.
+// Widgets and message boxes need an application object before any case runs,
+// even before gtest lists the cases; it draws offscreen unless a platform is
+// named. The player's Qt settings go to a scratch folder, never the tester's own.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -7,6 +8,7 @@
 #include <QTemporaryDir>
 
 int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir settings;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());

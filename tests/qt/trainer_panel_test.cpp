@@ -10,7 +10,7 @@
 #include <QImage>
 #include <QKeyEvent>
 
-#include "child_widgets.h"
+#include "qt_test_helpers.h"
 #include "test_machine.h"
 #include "tools/dump.h"
 #include "ui/game_window.h"
@@ -19,12 +19,9 @@
 namespace quibo {
 namespace {
 
+using testing::AnyNonBlack;
+using testing::SendKey;
 using testing::TestMachine;
-
-void SendKey(GameWindow& window, Qt::Key key, const QString& text, bool autoRepeat = false) {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text, autoRepeat);
-    QCoreApplication::sendEvent(&window, &press);
-}
 
 TrainerPanel& PanelOf(GameWindow& window) {
     const auto panels = testing::ChildWidgets<TrainerPanel>(window);
@@ -73,14 +70,6 @@ Fraction WorthOf(const HoldValues& values, int marks) {
     return {};
 }
 
-bool AnyNonBlack(const QImage& image, const QRectF& area) {
-    const QRect pixels = area.toAlignedRect();
-    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
-        for (int x = pixels.left(); x <= pixels.right(); ++x)
-            if (image.pixelColor(x, y) != Qt::black) return true;
-    return false;
-}
-
 TEST(TrainerPanel, NamesTheBestHoldAfterADealAndJudgesTheDraw) {
     SaveTrainerOn(false);
     TestMachine t;
@@ -89,11 +78,11 @@ TEST(TrainerPanel, NamesTheBestHoldAfterADealAndJudgesTheDraw) {
         t.platform.fractions.push_back(f);
     GameWindow window(t.m);
     window.show();
-    EXPECT_FALSE(AnyNonBlack(window.grab().toImage(), kTrainerPanelArea)) << "the band is free";
+    EXPECT_FALSE(AnyNonBlack(window.grab().toImage(), kTrainerPanelArea.toAlignedRect())) << "the band is free";
     SendKey(window, Qt::Key_T, "t");
     TrainerPanel& panel = PanelOf(window);
     EXPECT_TRUE(panel.accessibleDescription().contains("deal a hand"));
-    EXPECT_TRUE(AnyNonBlack(window.grab().toImage(), kTrainerPanelArea));
+    EXPECT_TRUE(AnyNonBlack(window.grab().toImage(), kTrainerPanelArea.toAlignedRect()));
 
     for (int i = 0; i < 10; ++i)
         SendKey(window, Qt::Key_Space, " ");

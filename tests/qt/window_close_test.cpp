@@ -18,6 +18,7 @@
 
 #include "core/game_facts.h"
 #include "file_bytes.h"
+#include "qt_test_helpers.h"
 #include "journal/journal_file.h"
 #include "journal/game_watch.h"
 #include "journal/journal.h"
@@ -31,7 +32,9 @@
 namespace quibo {
 namespace {
 
+using testing::SendKey;
 using testing::TempFolder;
+using testing::Ticks;
 
 // One save folder started again and again as app/main.cpp starts it: the
 // journal first, which decides between a hand brought back and the start-up.
@@ -55,19 +58,9 @@ struct SaveFolderRuns {
     }
 };
 
-void Press(GameWindow& window, Qt::Key key, const QString& text) {
-    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QCoreApplication::sendEvent(&window, &event);
-}
-
 void Stake(GameWindow& window, int credits) {
     for (int i = 0; i < credits; ++i)
-        Press(window, Qt::Key_Space, " ");
-}
-
-void Ticks(GameWindow& window, int count) {
-    for (int i = 0; i < count; ++i)
-        window.Tick();
+        SendKey(window, Qt::Key_Space, " ");
 }
 
 std::optional<Resumed> Saved(const Machine& m) {
@@ -101,11 +94,11 @@ TEST(WindowClose, DuringAHandKeepsTheHandForTheNextStart) {
     {
         GameWindow window(*m, std::move(journal));
         Stake(window, 5);
-        Press(window, Qt::Key_Return, "\r");
+        SendKey(window, Qt::Key_Return, "\r");
         Ticks(window, 60);  // the five cards slid in
         // Two holds turned from the machine's suggestion: the player's own.
-        Press(window, Qt::Key_1, "1");
-        Press(window, Qt::Key_3, "3");
+        SendKey(window, Qt::Key_1, "1");
+        SendKey(window, Qt::Key_3, "3");
         ASSERT_TRUE(HandInPlay(m->state));
         closed = HandOf(m->state);
         window.close();
@@ -133,7 +126,7 @@ TEST(WindowClose, BetweenHandsSavesTheCreditAsEscDoes) {
     };
     const Quit quits[] = {
         {"close box", [](GameWindow& w) { w.close(); }},
-        {"Esc", [](GameWindow& w) { Press(w, Qt::Key_Escape, "\x1b"); }},
+        {"Esc", [](GameWindow& w) { SendKey(w, Qt::Key_Escape, "\x1b"); }},
     };
     for (const Quit& q : quits) {
         SaveFolderRuns runs;
@@ -175,8 +168,8 @@ TEST(WindowEnding, AKeyAfterTheGamesOwnEndingChangesNothingInTheJournal) {
     };
     const std::string ended = journalBytes();
     ASSERT_FALSE(ended.empty());
-    Press(window, Qt::Key_Escape, "\x1b");
-    Press(window, Qt::Key_Space, " ");
+    SendKey(window, Qt::Key_Escape, "\x1b");
+    SendKey(window, Qt::Key_Space, " ");
     Ticks(window, 3);
     window.close();
     EXPECT_EQ(journalBytes(), ended);
@@ -189,11 +182,7 @@ TEST(WindowTopUp, ReachesTheJournalInTheSameStep) {
     Journal journal;
     std::unique_ptr<Machine> m = runs.Start(journal);
     GameWindow window(*m, std::move(journal));
-    window.show();
-    QTest::keyClick(&window, Qt::Key_F10);
-    QWidget* dialog = nullptr;
-    for (QWidget* shown : QApplication::topLevelWidgets())
-        if (shown->isVisible() && shown->windowTitle() == "Form1") dialog = shown;
+    QWidget* dialog = testing::OpenOperatorDialog(window);
     ASSERT_NE(dialog, nullptr);
     QTest::keyClicks(dialog->focusWidget(), "472906");
     QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
