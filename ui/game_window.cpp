@@ -11,6 +11,7 @@
 #include "control/key_handler.h"
 #include "sequencer/tick.h"
 #include "storage/start_up.h"
+#include "ui/art/pictures.h"
 #include "ui/panel_painter.h"
 #include "ui/player_settings.h"
 #include "ui/qt_keys.h"
@@ -78,6 +79,7 @@ void GameWindow::StartTicking() {
 }
 
 void GameWindow::paintEvent(QPaintEvent* event) {
+    art::FitPictureCache(size() * devicePixelRatioF());
     QPainter painter(this);
     const ScreenFit fit = FitCabinet(size());
     for (const QRect& part : event->region()) {

@@ -1,27 +1,32 @@
-#include <map>
-#include <tuple>
+#include <QPixmapCache>
+#include <algorithm>
 
 #include "ui/art/pictures.h"
 
 namespace quibo::art {
 
-namespace {
-
-// Enough for every picture at a few sizes; a slide-in passes through many
-// widths that are never needed again, and emptying the cache drops them.
-constexpr std::size_t kMostEntries = 400;
-
-}  // namespace
-
 QPixmap CachedPicture(Picture picture, QSize size, qreal devicePixelRatio) {
-    using Key = std::tuple<PictureKind, int, int, int, qreal>;
-    static std::map<Key, QPixmap> cache;
-    const Key key{picture.kind, picture.card, size.width(), size.height(), devicePixelRatio};
-    if (auto found = cache.find(key); found != cache.end()) return found->second;
-    if (cache.size() >= kMostEntries) cache.clear();
-    QPixmap pixmap = QPixmap::fromImage(RenderPicture(picture, size, devicePixelRatio));
-    cache.emplace(key, pixmap);
+    const QString key = QStringLiteral("quibo-picture:%1:%2:%3x%4@%5")
+                            .arg(static_cast<int>(picture.kind))
+                            .arg(picture.card)
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(devicePixelRatio);
+    QPixmap pixmap;
+    if (QPixmapCache::find(key, &pixmap)) return pixmap;
+    pixmap = QPixmap::fromImage(RenderPicture(picture, size, devicePixelRatio));
+    QPixmapCache::insert(key, pixmap);
     return pixmap;
+}
+
+void FitPictureCache(QSize devicePixels) {
+    // Three windows' worth holds every picture on show at once and the recent
+    // ones, at any size of window; never less than a small window's worth.
+    constexpr qint64 kWindows = 3;
+    constexpr qint64 kLeastKilobytes = 4096;
+    const qint64 kilobytes =
+        qint64{devicePixels.width()} * devicePixels.height() * 4 * kWindows / 1024;
+    QPixmapCache::setCacheLimit(static_cast<int>(std::max(kilobytes, kLeastKilobytes)));
 }
 
 }  // namespace quibo::art

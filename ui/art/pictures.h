@@ -62,8 +62,13 @@ void DrawPicture(QPainter& painter, const QRectF& box, Picture picture);
 // `size` in device-independent pixels on a transparent background.
 QImage RenderPicture(Picture picture, QSize size, qreal devicePixelRatio = 1);
 
-// RenderPicture kept for reuse, for the GUI thread. The cache is emptied
-// whenever it grows large, as cards sliding in pass through many widths.
+// RenderPicture kept for reuse, for the GUI thread, in Qt's pixmap cache. A
+// card sliding in passes through many widths that are never needed again:
+// the cache drops the least recently used pictures once its budget is spent,
+// so memory stays flat however long the play.
 QPixmap CachedPicture(Picture picture, QSize size, qreal devicePixelRatio = 1);
+
+// Sizes the cache's budget for a window of this many device pixels.
+void FitPictureCache(QSize devicePixels);
 
 }  // namespace quibo::art
