@@ -22,6 +22,19 @@ e2e_start_display() {
 
 fail() { echo "$E2E_NAME: $*" >&2; exit 1; }
 
+# Runs the check (a command, its output unwanted) every tenth of a second
+# until it holds, and fails saying what was awaited if it never does within
+# E2E_WAIT seconds (ten by default): the game moves at its own pace, and a
+# slow machine only makes the wait longer.
+e2e_wait_for() {
+    local what=$1 deadline=$((SECONDS + ${E2E_WAIT:-10}))
+    shift
+    until "$@" >/dev/null; do
+        [ "$SECONDS" -lt "$deadline" ] || fail "waited in vain for $what"
+        sleep 0.1
+    done
+}
+
 # Starts the game (path, then its options) and waits for its window.
 e2e_start_game() {
     "$@" >>"$work/game.log" 2>&1 &
@@ -82,7 +95,7 @@ e2e_start_game_through_boxes() {
 e2e_start_window_manager() {
     openbox >>"$work/wm.log" 2>&1 &
     wm=$!
-    sleep 1
+    e2e_wait_for "the window manager" wmctrl -m
 }
 
 # SIGTERM closes the game as its close box does, saving as it goes: wait
