@@ -47,13 +47,14 @@ sleep 1.5
 read -r width height < <(xdotool getwindowgeometry --shell "$window" |
     awk -F= '/WIDTH/ { w = $2 } /HEIGHT/ { h = $2 } END { print w, h }')
 [ "$width x $height" = "1024 x 768" ] || fail "F11: not fullscreen but $width x $height"
-stake_and_deal 5 2.5
-shot full
 # The whole cabinet scaled into the screen, centred; the right border of
 # card 5 is the canvas's column 788.
 scale=$(awk 'BEGIN { s = 1024 / 790; t = 768 / 712; print (s < t ? s : t) }')
 at() { awk -v s="$scale" -v x="$1" 'BEGIN { print int((1024 - 790 * s) / 2 + x * s) }'; }
 down() { awk -v s="$scale" -v y="$1" 'BEGIN { print int((768 - 712 * s) / 2 + y * s) }'; }
+full_hold1_lit() { lit "$1" "$(at 46)" "$(down 631)"; }
+stake_and_deal 5 full_hold1_lit
+shot full
 edge=$(at 788)
 found=""
 for y in $(seq "$(down 300)" 8 "$(down 410)"); do

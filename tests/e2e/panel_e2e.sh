@@ -22,12 +22,6 @@ hold2_shown() {
 }
 first_card=140x126+34+293
 double_up_card=140x126+60+293
-# A lit cap glows in its colour; a dark one is grey. Sampled left of its label.
-lit() { [ "$(pixel "$1" "$2" "$3" | tr , '\n' | sort -n | tail -n 1)" -gt 110 ]; }
-hold1_lit() { lit "$1" 46 631; }
-same_lit() { lit "$1" 352 631; }
-bet_lit() { lit "$1" 548 683; }
-deal_lit() { lit "$1" 658 683; }
 
 shot idle
 bet_lit idle || fail "BET dark at the start"

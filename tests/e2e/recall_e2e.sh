@@ -13,7 +13,7 @@ final_row=450x112+30+290
 background="2 590"
 
 play_hand() {
-    stake_and_deal 3 1.5
+    stake_and_deal 3
     press Return
     sleep 1.5
     press BackSpace
