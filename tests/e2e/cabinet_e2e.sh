@@ -9,26 +9,24 @@ e2e_start_display "$@"
 
 game=$1
 e2e_start_game "$game" --save-dir "$work"
-sleep 1
 stake_box=140x28+403+212
 sound_cap=66x38+197+664
+# The page's own dark blue, in its top right corner.
+help_shown() { [ "$(pixel "$1" 780 8)" = "0,0,40" ]; }
+help_closed() { [ "$(pixel "$1" 780 8)" = "0,0,0" ]; }
+sound_changed() { [ "$(changed before "$1" "$sound_cap")" -gt 20 ]; }
 
 shot before
 press F1
-sleep 0.5
-shot help
-# The page's own dark blue, in its top right corner.
-[ "$(pixel help 780 8)" = "0,0,40" ] || fail "F1 showed no help page"
+e2e_wait_for "F1 to show the help page" showing help help_shown
 press space
-sleep 0.5
-shot closed
-[ "$(pixel closed 780 8)" = "0,0,0" ] || fail "a key did not close the help page"
+# A Space that got past the page would move the stake in the same key press
+# that closes it: once the page has gone, the stake is as it will stay.
+e2e_wait_for "a key to close the help page" showing closed help_closed
 [ "$(changed before closed "$stake_box")" -eq 0 ] || fail "the closing Space reached the machine"
 
 press m
-sleep 0.5
-shot muted
-[ "$(changed before muted "$sound_cap")" -gt 20 ] || fail "M did not change the SOUND button"
+e2e_wait_for "M to change the SOUND button" showing muted sound_changed
 grep -q 'muted=true' "$XDG_CONFIG_HOME/quibo/player.conf" || fail "M was not kept"
 press Escape || true
 e2e_wait_gone || fail "Esc did not end the game"
@@ -38,22 +36,24 @@ e2e_wait_gone || fail "Esc did not end the game"
 rm -f "$work/time.dll"
 e2e_start_window_manager
 e2e_start_game "$game" --save-dir "$work"
-sleep 1
 shot restarted
 [ "$(changed muted restarted "$sound_cap")" -eq 0 ] || fail "the restart forgot the mute"
 
+fullscreen() {
+    read -r width height < <(xdotool getwindowgeometry --shell "$window" |
+        awk -F= '/WIDTH/ { w = $2 } /HEIGHT/ { h = $2 } END { print w, h }')
+    [ "$width x $height" = "1024 x 768" ]
+}
 press F11
-sleep 1.5
-read -r width height < <(xdotool getwindowgeometry --shell "$window" |
-    awk -F= '/WIDTH/ { w = $2 } /HEIGHT/ { h = $2 } END { print w, h }')
-[ "$width x $height" = "1024 x 768" ] || fail "F11: not fullscreen but $width x $height"
-stake_and_deal 5 2.5
-shot full
+e2e_wait_for "F11 to fill the 1024 x 768 screen" fullscreen
 # The whole cabinet scaled into the screen, centred; the right border of
 # card 5 is the canvas's column 788.
 scale=$(awk 'BEGIN { s = 1024 / 790; t = 768 / 712; print (s < t ? s : t) }')
 at() { awk -v s="$scale" -v x="$1" 'BEGIN { print int((1024 - 790 * s) / 2 + x * s) }'; }
 down() { awk -v s="$scale" -v y="$1" 'BEGIN { print int((768 - 712 * s) / 2 + y * s) }'; }
+full_hold1_lit() { lit "$1" "$(at 46)" "$(down 631)"; }
+stake_and_deal 5 full_hold1_lit
+shot full
 edge=$(at 788)
 found=""
 for y in $(seq "$(down 300)" 8 "$(down 410)"); do

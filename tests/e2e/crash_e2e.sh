@@ -19,7 +19,17 @@ held() {
     local box=134x22+$((34 + 154 * ($2 - 1)))+430
     [ "$(/usr/bin/convert "$work/$1.png" -crop "$box" -format '%[fx:mean > 0.05]' info:)" = 1 ]
 }
-holds() { for p in 1 2 3 4 5; do if held "$1" "$p"; then printf true; else printf false; fi; done; }
+hold_mark() { if held "$1" "$2"; then printf true; else printf false; fi; }
+holds() { for p in 1 2 3 4 5; do hold_mark "$1" "$p"; done; }
+# Whether the HOLD labels at positions $3... in $1 are the other way from $2's.
+turned() {
+    local now=$1 was=$2 p
+    shift 2
+    for p; do [ "$(hold_mark "$now" "$p")" != "$(hold_mark "$was" "$p")" ] || return 1; done
+}
+last_game() { "$cli" recall --save-dir "$work/$how" --last 1 --json | jq -c '.[0]'; }
+# The journal is written away from the window, once the table is idle.
+journaled() { [ "$(last_game | jq -r .complete)" = true ]; }
 
 end_program() {
     case $1 in
@@ -39,31 +49,27 @@ for how in kill close term; do
     mkdir "$work/$how"
     e2e_start_game_through_boxes "$game" --save-dir "$work/$how"
     stake_and_deal 4
+    shot "$how-dealt"
     # Two holds turned from the machine's suggestion: the player's own.
     press 2
     press 4
-    sleep 0.5
-    shot "$how-before"
+    e2e_wait_for "$how: HOLD 2 and 4 turned" showing "$how-before" turned "$how-dealt" 2 4
     end_program "$how"
 
     e2e_start_game_through_boxes "$game" --save-dir "$work/$how"
     [ "$boxes" = $'Quibo\n' ] || fail "$how: the start showed '$boxes', not one box saying the hand came back"
-    sleep 0.5
-    shot "$how-after"
+    e2e_wait_for "$how: the hand back, held" showing "$how-after" hold1_lit
     # The same screen model painted by the same painter: exact, no tolerance.
     [ "$(changed "$how-before" "$how-after" "$table")" -eq 0 ] ||
         fail "$how: the cards or holds differ after the start"
 
     press Return
-    sleep 2
-    shot "$how-drawn"
+    e2e_wait_for "$how: the draw to settle" showing "$how-drawn" hand_over
     [ "$(changed "$how-after" "$how-drawn" "$table")" -gt 100 ] || fail "$how: the draw changed nothing"
     # A win waits for Backspace; the game is in the journal once the table is idle.
-    press BackSpace
-    sleep 3
-    press BackSpace
-    sleep 3
-    game_json=$("$cli" recall --save-dir "$work/$how" --last 1 --json | jq -c '.[0]')
+    take_win
+    e2e_wait_for "$how: the game in the journal" journaled
+    game_json=$(last_game)
     [ "$(jq -r '.resumed and .complete and .stake == 4' <<<"$game_json")" = true ] ||
         fail "$how: the hand did not finish as the same game: $game_json"
     [ "$(jq -r '.held | join("")' <<<"$game_json")" = "$(holds "$how-before")" ] ||

@@ -22,12 +22,27 @@ e2e_start_display() {
 
 fail() { echo "$E2E_NAME: $*" >&2; exit 1; }
 
-# Starts the game (path, then its options) and waits for its window.
+# Runs the check (a command, its complaints while it fails unwanted) every
+# tenth of a second until it holds, and fails saying what was awaited if it
+# never does within E2E_WAIT seconds (ten by default): the game moves at its
+# own pace, and a slow machine only makes the wait longer.
+e2e_wait_for() {
+    local what=$1 deadline=$((SECONDS + ${E2E_WAIT:-10}))
+    shift
+    until "$@" >/dev/null 2>&1; do
+        [ "$SECONDS" -lt "$deadline" ] || fail "waited in vain for $what"
+        sleep 0.1
+    done
+}
+
+# Starts the game (path, then its options) and waits for its window, painted:
+# between hands QUIT is lit.
 e2e_start_game() {
     "$@" >>"$work/game.log" 2>&1 &
     pid=$!
     window=$(timeout 20 xdotool search --sync --name 'Q u i b o' | head -n 1)
     [ "$(xdotool getwindowname "$window")" = "Q u i b o" ] || fail "window title"
+    e2e_wait_for "the table painted" showing start quit_lit
 }
 
 # The game's message box shown now, if any: the resume question or a box of
@@ -82,7 +97,7 @@ e2e_start_game_through_boxes() {
 e2e_start_window_manager() {
     openbox >>"$work/wm.log" 2>&1 &
     wm=$!
-    sleep 1
+    e2e_wait_for "the window manager" wmctrl -m
 }
 
 # SIGTERM closes the game as its close box does, saving as it goes: wait
@@ -107,12 +122,39 @@ pixel() {
 changed() {
     /usr/bin/compare -metric AE -crop "$3" "$work/$1.png" "$work/$2.png" null: 2>&1 || true
 }
+# Takes screenshot $1 and runs the check $2 on it, with the check's own
+# arguments after: `showing dealt lit 46 631` is `shot dealt; lit dealt 46 631`.
+showing() { shot "$1" && "$2" "$1" "${@:3}"; }
+
+# The panel's caps in the window at 1x, each lit while its key would act: a
+# lit cap glows in its colour, a dark one is grey. Sampled left of the label.
+lit() { [ "$(pixel "$1" "$2" "$3" | tr , '\n' | sort -n | tail -n 1)" -gt 110 ]; }
+hold1_lit() { lit "$1" 46 631; }
+same_lit() { lit "$1" 352 631; }  # HOLD 3 while holding
+quit_lit() { lit "$1" 46 683; }
+collect_lit() { lit "$1" 445 683; }
+bet_lit() { lit "$1" 548 683; }
+deal_lit() { lit "$1" 658 683; }
+# After the draw: QUIT lights with DEAL/DRAW for a lost hand, with SAME for
+# a win. While holding QUIT is dark; while the cards slide, all are.
+hand_over() { quit_lit "$1" && { same_lit "$1" || deal_lit "$1"; }; }
+
 # Sent to the window itself: there is no window manager to give it the focus.
 press() { xdotool key --window "$window" "$@" 2>/dev/null; }
 # Stakes this many credits with Space, deals with Enter and waits for the
-# cards to land (the second argument, in seconds; two by default).
+# cards to land: HOLD 1 lights once they have (the second argument checks
+# that in a screenshot, for a window not at 1x).
 stake_and_deal() {
     for _ in $(seq "$1"); do press space; done
     press Return
-    sleep "${2:-2}"
+    e2e_wait_for "the cards to land" showing landed "${2:-hold1_lit}"
+}
+# Takes the win, if any, and waits for the table to be idle, its credit in:
+# BET lights. BackSpace goes again while COLLECT is lit and BET is not, as a
+# win still counting its 888 bonus cannot be taken yet.
+take_win() { e2e_wait_for "the win in the credit" showing taken idle_or_collect; }
+idle_or_collect() {
+    bet_lit "$1" && return 0
+    collect_lit "$1" && press BackSpace
+    return 1
 }

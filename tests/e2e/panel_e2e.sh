@@ -8,7 +8,6 @@ E2E_NAME=panel_e2e E2E_SCRIPT=$0
 e2e_start_display "$@"
 
 e2e_start_game "$1" --save-dir "$work"
-sleep 1
 
 # Places in the 790 x 712 window at 1x: the screen, then the panel below it.
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
@@ -20,64 +19,44 @@ card2() { click 208 353; }
 hold2_shown() {
     [ "$(/usr/bin/convert "$work/$1.png" -crop 134x22+188+430 -format '%[fx:mean > 0.05]' info:)" = 1 ]
 }
+hold2_hidden() { ! hold2_shown "$1"; }
 first_card=140x126+34+293
 double_up_card=140x126+60+293
-# A lit cap glows in its colour; a dark one is grey. Sampled left of its label.
-lit() { [ "$(pixel "$1" "$2" "$3" | tr , '\n' | sort -n | tail -n 1)" -gt 110 ]; }
-hold1_lit() { lit "$1" 46 631; }
-same_lit() { lit "$1" 352 631; }
-bet_lit() { lit "$1" 548 683; }
-deal_lit() { lit "$1" 658 683; }
+card_turned() { [ "$(changed armed "$1" "$double_up_card")" -gt 5000 ]; }
 
 shot idle
 bet_lit idle || fail "BET dark at the start"
 deal_lit idle && fail "DEAL/DRAW lit with nothing staked"
 for _ in 1 2 3 4 5; do bet; done
 deal_draw
-sleep 2
-shot dealt
+e2e_wait_for "HOLD 1 lit, holding the dealt hand" showing dealt hold1_lit
 [ "$(changed idle dealt "$first_card")" -gt 10000 ] || fail "DEAL/DRAW did not deal"
-hold1_lit dealt || fail "HOLD 1 dark while holding"
 bet_lit dealt && fail "BET lit in a hand"
 
 # From card 2 released (the machine may have suggested keeping it), a click
 # shows its HOLD label and the next hides it.
-if hold2_shown dealt; then card2; sleep 0.5; fi
-shot released
-hold2_shown released && fail "card 2 still held"
+if hold2_shown dealt; then card2; fi
+e2e_wait_for "card 2 released" showing released hold2_hidden
 card2
-sleep 0.5
-shot held
-hold2_shown held || fail "clicking card 2 did not show its HOLD"
+e2e_wait_for "clicking card 2 to show its HOLD" showing held hold2_shown
 card2
-sleep 0.5
-shot released_again
-hold2_shown released_again && fail "clicking card 2 again did not hide its HOLD"
+e2e_wait_for "clicking card 2 again to hide its HOLD" showing released_again hold2_hidden
 
 # Hands until one wins: a lost hand lights DEAL/DRAW again, a win lights SAME.
 won=""
 for hand in $(seq 20); do
     deal_draw
-    for _ in $(seq 25); do
-        sleep 0.3
-        shot settled
-        if same_lit settled; then won=1; break; fi
-        deal_lit settled && break
-    done
-    [ -n "$won" ] && break
+    e2e_wait_for "the draw to settle" showing settled hand_over
+    if same_lit settled; then won=1; break; fi
     [ "$hand" -eq 1 ] && { hold1_lit settled && fail "HOLD 1 still lit after the draw"; }
     deal_draw  # the same stake again, dealt
-    sleep 2
+    e2e_wait_for "the same stake dealt" showing dealt hold1_lit
 done
 [ -n "$won" ] || fail "no win in 20 hands"
 
 same
-sleep 0.5
-shot armed
-bet_lit armed || fail "BIG dark in the double-up"
+e2e_wait_for "BIG lit in the double-up" showing armed bet_lit
 deal_lit armed || fail "SMALL dark in the double-up"
 bet  # BIG
-sleep 1
-shot guessed
-[ "$(changed armed guessed "$double_up_card")" -gt 5000 ] || fail "BIG did not turn the card"
+e2e_wait_for "BIG to turn the card" showing guessed card_turned
 echo "panel_e2e: 1 passed, 0 failed"

@@ -7,43 +7,42 @@ E2E_NAME=recall_e2e E2E_SCRIPT=$0
 e2e_start_display "$@"
 
 e2e_start_game "$1" --save-dir "$work"
-sleep 1
 # The final hand's five small cards on a recall page, and a spot of its background.
 final_row=450x112+30+290
 background="2 590"
+page_shown() { [ "$(pixel "$1" $background)" = "0,30,0" ]; }
+page_closed() { ! page_shown "$1"; }
+older_shown() { [ "$(changed first "$1" "$final_row")" -lt 50 ]; }
+# The page reads the journal, which is written away from the window.
+journaled() { [ "$(sqlite3 -readonly "$work/quibo.db" "SELECT count(*) FROM games WHERE complete")" -ge "$1" ]; }
 
+# Plays the game with this number to its end.
 play_hand() {
-    stake_and_deal 3 1.5
+    stake_and_deal 3
     press Return
-    sleep 1.5
-    press BackSpace
-    sleep 3
+    e2e_wait_for "the draw to settle" showing drawn hand_over
+    take_win
+    e2e_wait_for "game $1 in the journal" journaled "$1"
 }
 
 shot idle
-play_hand
+play_hand 1
 press F2
-sleep 0.5
-shot first
-[ "$(pixel first $background)" = "0,30,0" ] || fail "F2 showed no recall page"
+e2e_wait_for "F2 to show the recall page" showing first page_shown
 [ "$(changed idle first "$final_row")" -gt 10000 ] || fail "no cards on the recall page"
 press Escape  # closes the page only: the game must still be running
-sleep 0.5
+e2e_wait_for "the recall page to close" showing closed page_closed
+sleep 0.5  # time enough for an Esc that got through to end the game
 kill -0 "$pid" || fail "a key meant for the recall page reached the game"
-shot closed
-[ "$(pixel closed $background)" != "0,30,0" ] || fail "the recall page did not close"
 
-play_hand
+play_hand 2
 press F2
-sleep 0.5
-shot second
+e2e_wait_for "F2 to show the recall page again" showing second page_shown
 [ "$(changed first second "$final_row")" -gt 1000 ] || fail "the newest game shows the older cards"
 press Right
-sleep 0.5
-shot older
-[ "$(changed first older "$final_row")" -lt 50 ] || fail "Right does not show the older game"
+e2e_wait_for "Right to show the older game" showing older older_shown
 press Escape
-sleep 0.5
+e2e_wait_for "the recall page to close again" showing closed page_closed
 press Escape || true
 e2e_wait_gone || fail "Esc did not end the game"
 echo "recall_e2e: 1 passed, 0 failed"

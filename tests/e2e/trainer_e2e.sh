@@ -14,7 +14,6 @@ count_colour() {
         -fill white -opaque "rgb($3)" -format '%[fx:int(mean*w*h+0.5)]' info:
 }
 
-sleep 1
 shot idle
 # The panel's band in the 790 x 600 window, its left frame line, and on the
 # line of the best hold the cards it keeps and its return.
@@ -22,22 +21,21 @@ band=709x73+42+499
 frame_x=43 frame_y=535
 best_cards=150x16+134+503
 best_return=64x16+272+503
+band_free() { [ "$(count_colour "$1" "$band" 0,0,0)" -eq $((709 * 73)) ]; }
+panel_shown() { [ "$(pixel "$1" $frame_x $frame_y)" = "0,0,255" ]; }
+# Worked out away from the window, the return comes after the deal has landed.
+return_shown() { [ "$(count_colour "$1" "$best_return" 255,255,255)" -gt 20 ]; }
 
-[ "$(count_colour idle "$band" 0,0,0)" -eq $((709 * 73)) ] || fail "the band is not free"
+band_free idle || fail "the band is not free"
 press t
-sleep 1
-shot on
-[ "$(pixel on $frame_x $frame_y)" = "0,0,255" ] || fail "no panel after T"
+e2e_wait_for "the panel after T" showing on panel_shown
 [ "$(count_colour on "$best_cards" 255,255,255)" -eq 0 ] || fail "a hold before the deal"
 
 stake_and_deal 10
-shot dealt
 # The cards kept in white or red (dashes at the least), the return in white.
+e2e_wait_for "the return after the deal" showing dealt return_shown
 [ "$(changed on dealt "$best_cards")" -gt 10 ] || fail "no best hold after the deal"
-[ "$(count_colour dealt "$best_return" 255,255,255)" -gt 20 ] || fail "no return after the deal"
 
 press t
-sleep 1
-shot off
-[ "$(count_colour off "$band" 0,0,0)" -eq $((709 * 73)) ] || fail "the panel stayed after T"
+e2e_wait_for "the band free after T" showing off band_free
 echo "trainer_e2e: 1 passed, 0 failed"

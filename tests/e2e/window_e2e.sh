@@ -7,7 +7,6 @@ e2e_start_display "$@"
 
 e2e_start_game "$1" --save-dir "$work"
 
-sleep 1
 shot idle
 # Where the meters and the first card sit in the 790 x 712 window (the screen
 # at its top, the button panel below).
@@ -24,12 +23,10 @@ shot dealt
 [ "$(changed idle dealt "$credit_box")" -gt 20 ] || fail "the credit meter did not change"
 
 press Return
-sleep 1.5
-shot drawn
+e2e_wait_for "the draw to settle" showing drawn hand_over
 [ "$(changed idle drawn "$first_card")" -gt 10000 ] || fail "no card face after the draw"
 # Any win goes into the credit before Esc; a lost hand leaves nothing to take.
-press BackSpace
-sleep 2
+take_win
 
 # The window is gone before the key is released; that is the point.
 press Escape || true
