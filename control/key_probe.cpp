@@ -8,6 +8,7 @@
 #include "control/key_codes.h"
 #include "control/key_handler.h"
 #include "core/double_up_states.h"
+#include "core/game_facts.h"
 
 namespace quibo {
 namespace {
@@ -59,9 +60,10 @@ std::vector<KeyOutcome> ProbeKeys(const Machine& m, std::span<const int> codes) 
     const Machine idle = Pressed(m, kNeutralKey);
     for (int code : codes) {
         const Machine pressed = Pressed(m, code);
-        outcomes.push_back(
-            {!SameGame(pressed, idle), pressed.state.doubleUpState == kDoubleUpArmed &&
-                                           idle.state.doubleUpState != kDoubleUpArmed});
+        outcomes.push_back({!SameGame(pressed, idle),
+                            pressed.state.doubleUpState == kDoubleUpArmed &&
+                                idle.state.doubleUpState != kDoubleUpArmed,
+                            FactsOfStep(m.state, pressed.state).drawn});
     }
     return outcomes;
 }

@@ -13,6 +13,7 @@ namespace quibo {
 struct KeyOutcome {
     bool acts = false;          // the game would differ from a press of a key no rule knows
     bool armsDoubleUp = false;  // the press would start a double-up
+    bool draws = false;         // the press would draw the hand in play
 };
 
 // One outcome per code, in order. The copies run on a quiet platform: no

@@ -49,15 +49,17 @@ struct ProbeCase {
     std::function<void(TestMachine&)> arrange;
     std::set<int> acting;
     std::set<int> arming;
+    std::set<int> drawing = {};
 };
 
-TEST(KeyProbe, LightsTheKeysThatWouldActNow) {
+TEST(KeyProbe, LightsTheKeysThatWouldActNowAndTellsTheDraw) {
     const ProbeCase cases[] = {
         {"staking: more stake, deal, quit", Staking, {kKeySpace, kKeyEnter, kKeyEsc}, {}},
         {"dealt: the five holds, draw; no quit during a hand",
          Dealt,
          {kKeyEnter, kKeyDigit1, kKeyDigit1 + 1, kKeyDigit3, kKeyDigit3 + 1, kKeyDigit5},
-         {}},
+         {},
+         {kKeyEnter}},
         {"a win waits: half, same, double, collect, quit",
          WinWaits,
          {kKeyBackspace, kKeyDigit1, kKeyDigit3, kKeyDigit5, kKeyEsc},
@@ -80,11 +82,13 @@ TEST(KeyProbe, LightsTheKeysThatWouldActNow) {
             const int code = kProbed[k];
             EXPECT_EQ(outcomes[k].acts, c.acting.contains(code)) << "key " << code;
             EXPECT_EQ(outcomes[k].armsDoubleUp, c.arming.contains(code)) << "key " << code;
+            EXPECT_EQ(outcomes[k].draws, c.drawing.contains(code)) << "key " << code;
             // Probed alone, as among the others: no probe leaks into the next.
             const int alone[] = {code};
             const KeyOutcome single = ProbeKeys(t.m, alone).front();
             EXPECT_EQ(single.acts, outcomes[k].acts) << "key " << code;
             EXPECT_EQ(single.armsDoubleUp, outcomes[k].armsDoubleUp) << "key " << code;
+            EXPECT_EQ(single.draws, outcomes[k].draws) << "key " << code;
         }
     }
 }

@@ -230,5 +230,57 @@ TEST(TrainerSession, FollowsAHandOfTheMachine) {
     EXPECT_EQ(session.verdict->held, 0b00101);
 }
 
+// The tutor, before the draw of a dealt pair of aces at stake 10 (the pair
+// is the best hold). A limit of 0.005 a unit is the default share of a
+// return near 1.
+TEST(Tutor, HoldsBackACostlyDrawOnceForEachHold) {
+    const char* hand = "AS AC 5D 9H 2C";
+    const HoldValues values = ValueHolds(Parsed(hand), 10);
+    const int pair = 0b00011;
+    ASSERT_EQ(Best(values), pair);
+    struct Press {
+        const char* name;
+        int held;
+        double limit;
+        bool heldBack;
+    };
+    const Press presses[] = {
+        {"nothing held: stopped", 0, 0.005, true},
+        {"nothing held again: drawn as held", 0, 0.005, false},
+        {"the ace of spades alone, another costly hold: stopped", 0b00001, 0.005, true},
+        {"nothing held once more, after another warning: stopped", 0, 0.005, true},
+        {"the best hold: goes on", pair, 0.005, false},
+        {"the pair and a kicker, within a generous limit: goes on", 0b00111, 1.0, false},
+    };
+    TrainerSession session;
+    const auto ask = WatchState(session, Dealt(Parsed(hand), 10));
+    ASSERT_TRUE(ask);
+    EXPECT_FALSE(HoldBackDraw(session, 0, 0.005)) << "holds not yet worked out never stop a draw";
+    ASSERT_TRUE(TakeValues(session, ask->deal, values));
+    for (const Press& press : presses) {
+        const std::optional<TutorWarning> warning = HoldBackDraw(session, press.held, press.limit);
+        ASSERT_EQ(warning.has_value(), press.heldBack) << press.name;
+        if (!warning) continue;
+        const mpq_class cost = Exact(values.holds[0].perUnit) - Exact(WorthOf(values, press.held));
+        EXPECT_EQ(warning->held, press.held) << press.name;
+        EXPECT_EQ(Exact(warning->costPerUnit), cost) << press.name;
+        EXPECT_EQ(Exact(warning->costInCredits), cost * 10) << press.name;
+    }
+    // The hand drawn, nothing more is held back; the next deal starts afresh.
+    WatchState(session, DrawPressed(Dealt(Parsed(hand), 10), 0));
+    EXPECT_FALSE(HoldBackDraw(session, 0b00001, 0.005));
+    WatchState(session, Dealt(Parsed(hand), 10));
+    EXPECT_FALSE(session.warning);
+}
+
+TEST(Tutor, TGoesOffCoachTutorAndOffAgain) {
+    TrainerMode mode = TrainerMode::Off;
+    const TrainerMode expected[] = {TrainerMode::Coach, TrainerMode::Tutor, TrainerMode::Off};
+    for (TrainerMode next : expected) {
+        mode = NextTrainerMode(mode);
+        EXPECT_EQ(mode, next);
+    }
+}
+
 }  // namespace
 }  // namespace quibo

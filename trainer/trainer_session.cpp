@@ -6,6 +6,10 @@ namespace quibo {
 
 namespace {
 
+Fraction AtStake(const Fraction& perUnit, int stake) {
+    return Reduced(perUnit.numerator * stake, perUnit.denominator);
+}
+
 // Once both the worth of the holds and the holds themselves are known.
 void Judge(TrainerSession& session) {
     if (!session.values || !session.held || session.verdict) return;
@@ -15,8 +19,7 @@ void Judge(TrainerSession& session) {
     for (const HoldValue& hold : values.holds)
         if (hold.marks == verdict.held) verdict.heldPerUnit = hold.perUnit;
     verdict.costPerUnit = CostAgainstBest(values, verdict.held);
-    verdict.costInCredits =
-        Reduced(verdict.costPerUnit.numerator * session.stake, verdict.costPerUnit.denominator);
+    verdict.costInCredits = AtStake(verdict.costPerUnit, session.stake);
     verdict.mistake = verdict.costPerUnit.numerator > 0;
     session.verdict = verdict;
     session.handsJudged += 1;
@@ -38,6 +41,7 @@ std::optional<ValuationRequest> WatchState(TrainerSession& session, const GameSt
         session.values.reset();
         session.held.reset();
         session.verdict.reset();
+        session.warning.reset();
         return ValuationRequest{session.deal, session.cards, session.stake};
     }
     if (HandDrawn(s) && undrawn) {
@@ -54,11 +58,34 @@ bool TakeValues(TrainerSession& session, std::uint64_t deal, const HoldValues& v
     return true;
 }
 
+TrainerMode NextTrainerMode(TrainerMode mode) {
+    switch (mode) {
+        case TrainerMode::Off:
+            return TrainerMode::Coach;
+        case TrainerMode::Coach:
+            return TrainerMode::Tutor;
+        case TrainerMode::Tutor:
+            break;
+    }
+    return TrainerMode::Off;
+}
+
+std::optional<TutorWarning> HoldBackDraw(TrainerSession& session, int held, double limitPerUnit) {
+    if (!session.watching || session.held || !session.values) return std::nullopt;
+    // Asked again with the same holds: the player has heard and draws as held.
+    if (session.warning && session.warning->held == held) return std::nullopt;
+    const Fraction cost = CostAgainstBest(*session.values, held);
+    if (!(ToDouble(cost) > limitPerUnit)) return std::nullopt;
+    session.warning = TutorWarning{held, cost, AtStake(cost, session.stake)};
+    return session.warning;
+}
+
 void ForgetHand(TrainerSession& session) {
     session.watching = false;
     session.values.reset();
     session.held.reset();
     session.verdict.reset();
+    session.warning.reset();
 }
 
 }  // namespace quibo

@@ -23,6 +23,14 @@ struct TrainerVerdict {
     bool mistake = false;
 };
 
+// The tutor's word before a draw that gives up too much: the marks held and
+// what they give up against the best hold.
+struct TutorWarning {
+    int held = 0;
+    Fraction costPerUnit;
+    Fraction costInCredits;  // the same at the hand's stake
+};
+
 // Asks for the worth of every hold of a hand just dealt.
 struct ValuationRequest {
     std::uint64_t deal = 0;
@@ -39,6 +47,7 @@ struct TrainerSession {
     std::optional<HoldValues> values;  // once the answer for this deal has come
     std::optional<int> held;           // the marks at the draw, once drawn
     std::optional<TrainerVerdict> verdict;
+    std::optional<TutorWarning> warning;  // the tutor's last, until the next deal
 
     // The run: hands judged, the mistakes among them and what they cost.
     int handsJudged = 0;
@@ -54,6 +63,22 @@ std::optional<ValuationRequest> WatchState(TrainerSession& session, const GameSt
 // The worth of the holds of deal `deal`. False, and nothing changes, when the
 // hand on the table is no longer that deal.
 bool TakeValues(TrainerSession& session, std::uint64_t deal, const HoldValues& values);
+
+// The trainer's modes, in the order T goes through them: off, the coach that
+// judges the holds after the draw, and the tutor that also speaks before it.
+enum class TrainerMode { Off, Coach, Tutor };
+TrainerMode NextTrainerMode(TrainerMode mode);
+
+// By default the tutor lets a hold through that gives up at most this share
+// of what a unit staked returns under the best play.
+inline constexpr double kTutorDefaultShare = 0.005;
+
+// A press that would draw the hand watched, keeping the marks `held`. The
+// tutor holds it back when the worth of the holds is known and `held` gives
+// up more than `limitPerUnit` against the best, and says why. The same holds
+// asked again go on: the player has heard and draws as held. Holds not yet
+// worked out never stop a draw.
+std::optional<TutorWarning> HoldBackDraw(TrainerSession& session, int held, double limitPerUnit);
 
 // Stops watching the hand on the table (the trainer was switched off); the
 // run's count stays.
