@@ -520,5 +520,9 @@
         <source>expected return a unit staked</source>
         <translation>ផលសងរំពឹងទុក ក្នុងមួយឯកតាភ្នាល់</translation>
     </message>
+    <message>
+        <source>gives up %1 a unit, %2 credits: fix, or draw again</source>
+        <translation>ខាត %1/ឯកតា %2 ក្រេឌីត៖ ប្ដូរ ឬដូរម្ដងទៀត</translation>
+    </message>
 </context>
 </TS>

@@ -61,6 +61,8 @@ void GameWindow::RunStep(StepKind kind, int key, const std::function<void()>& mo
     // Once the game has ended nothing follows, not even a key pressed while
     // the ending sounds: the journal's recorded end stays as it was.
     if (machine_.ended) return;
+    // The tutor may stop a costly draw before the machine sees the press.
+    if (kind == StepKind::Key && trainer_.HoldsBackDraw(machine_, key)) return;
     Step step = LookBeforeStep(machine_, kind, key);
     sound_.LookBeforeStep(machine_);
     moveEngine();
@@ -129,7 +131,7 @@ void GameWindow::RunPanelAction(const PanelButton& button) {
             ToggleSound();
             break;
         case PanelAction::Trainer:
-            trainer_.Toggle(machine_.state);
+            trainer_.NextMode(machine_.state);
             break;
         case PanelAction::Recall:
             recall_.Open(journal_);

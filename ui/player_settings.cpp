@@ -1,6 +1,7 @@
 #include "ui/player_settings.h"
 
 #include <QSettings>
+#include <iterator>
 
 namespace quibo {
 namespace {
@@ -30,12 +31,28 @@ void SaveSoundMuted(bool muted) {
     QSettings(kOrganisation, kApplication).setValue("sound/muted", muted);
 }
 
-bool LoadTrainerOn() {
-    return QSettings(kOrganisation, kApplication).value("trainer/on", false).toBool();
+namespace {
+constexpr const char* kModeNames[] = {"off", "coach", "tutor"};
+}  // namespace
+
+TrainerMode LoadTrainerMode() {
+    const QSettings settings(kOrganisation, kApplication);
+    const QString name = settings.value("trainer/mode").toString();
+    for (int mode = 0; mode < static_cast<int>(std::size(kModeNames)); ++mode)
+        if (name == kModeNames[mode]) return static_cast<TrainerMode>(mode);
+    return settings.value("trainer/on", false).toBool() ? TrainerMode::Coach : TrainerMode::Off;
 }
 
-void SaveTrainerOn(bool on) {
-    QSettings(kOrganisation, kApplication).setValue("trainer/on", on);
+void SaveTrainerMode(TrainerMode mode) {
+    QSettings settings(kOrganisation, kApplication);
+    settings.setValue("trainer/mode", kModeNames[static_cast<int>(mode)]);
+    settings.remove("trainer/on");
+}
+
+double LoadTutorShare() {
+    return QSettings(kOrganisation, kApplication)
+        .value("trainer/tutorShare", kTutorDefaultShare)
+        .toDouble();
 }
 
 Lettering LoadLettering() {

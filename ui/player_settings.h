@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 
+#include "trainer/trainer_session.h"
 #include "ui/lettering.h"
 
 namespace quibo {
@@ -19,8 +20,12 @@ void SavePlayerSettings(const PlayerSettings& settings);
 bool LoadSoundMuted();
 void SaveSoundMuted(bool muted);
 
-bool LoadTrainerOn();
-void SaveTrainerOn(bool on);
+// Off at first; a trainer kept on by an older version comes back as the coach.
+TrainerMode LoadTrainerMode();
+void SaveTrainerMode(TrainerMode mode);
+// The share of a unit's best return a hold may give up before the tutor
+// stops its draw.
+double LoadTutorShare();
 
 // The language chosen with --lang at an earlier start; English at first.
 Lettering LoadLettering();

@@ -5,7 +5,10 @@
 #include <QPainter>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include "control/key_probe.h"
 #include "core/cards.h"
+#include "core/game_facts.h"
+#include "return_figures.h"
 #include "ui/art/card_parts.h"
 #include "ui/player_settings.h"
 #include "ui/cabinet_geometry.h"
@@ -92,6 +95,15 @@ TrainerLine MachineLine(const TrainerSession& session) {
 }
 
 TrainerLine PlayerLine(const TrainerSession& session) {
+    if (!session.held && session.warning) {
+        const TutorWarning& warning = *session.warning;
+        return Line(kYou, warning.held, Decimal(WorthOf(*session.values, warning.held), kReturnDigits),
+                    QCoreApplication::translate(
+                        "TrainerPanel", "gives up %1 a unit, %2 credits: fix, or draw again")
+                        .arg(Decimal(warning.costPerUnit, kReturnDigits))
+                        .arg(Decimal(warning.costInCredits, kCreditDigits)),
+                    TrainerLine::Tone::Bad);
+    }
     if (!session.held)
         return Line(kYou, std::nullopt, "",
                     QCoreApplication::translate("TrainerPanel", "choose your holds, then draw"));
@@ -194,21 +206,21 @@ std::array<TrainerLine, 4> TrainerLines(const TrainerSession& session) {
             MachineLine(session), PlayerLine(session), RunLine(session)};
 }
 
-TrainerPanel::TrainerPanel(QWidget* parent) : QWidget(parent), on_(LoadTrainerOn()) {
+TrainerPanel::TrainerPanel(QWidget* parent) : QWidget(parent), mode_(LoadTrainerMode()) {
     setAccessibleName("Trainer");
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_OpaquePaintEvent);
     connect(&worker_, &QFutureWatcher<ValuedDeal>::finished, this, &TrainerPanel::TakeAnswer);
-    if (on_)
+    if (On())
         Show();
     else
         hide();
 }
 
-void TrainerPanel::Toggle(const GameState& s) {
-    on_ = !on_;
-    SaveTrainerOn(on_);
-    if (!on_) {
+void TrainerPanel::NextMode(const GameState& s) {
+    mode_ = NextTrainerMode(mode_);
+    SaveTrainerMode(mode_);
+    if (!On()) {
         ForgetHand(session_);
         hide();
         return;
@@ -217,12 +229,23 @@ void TrainerPanel::Toggle(const GameState& s) {
     Show();
 }
 
+bool TrainerPanel::HoldsBackDraw(const Machine& m, int key) {
+    if (mode_ != TrainerMode::Tutor) return false;
+    const int codes[] = {key};
+    if (!ProbeKeys(m, codes).front().draws) return false;
+    // The share is of what a unit returns under the best play.
+    const double limitPerUnit = LoadTutorShare() * QString(kBestReturnDecimal).toDouble();
+    if (!HoldBackDraw(session_, KeptMarks(m.state), limitPerUnit)) return false;
+    Show();
+    return true;
+}
+
 void TrainerPanel::WatchHand(const Machine& m, const Step&) {
     Watch(m.state);
 }
 
 void TrainerPanel::Watch(const GameState& s) {
-    if (!on_) return;
+    if (!On()) return;
     const std::optional<int> heldBefore = session_.held;
     if (std::optional<ValuationRequest> ask = WatchState(session_, s)) {
         // A newer question replaces the last: the watcher forgets the old job.

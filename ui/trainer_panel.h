@@ -1,7 +1,8 @@
 // The trainer on the game screen: a panel in the free band under the cards
 // that shows the best hold of the hand dealt, the machine's suggestion, how
-// the player's holds compared at the draw and the run's mistakes. T switches
-// it on and off (kept with the player's settings). It only reads the state
+// the player's holds compared at the draw and the run's mistakes; as the
+// tutor it also warns before a costly draw. T goes through its modes (kept
+// with the player's settings). It only reads the state
 // record; the worth of the holds is worked out on Qt's thread pool, so a
 // tick never waits for it.
 #pragma once
@@ -45,8 +46,14 @@ class TrainerPanel : public QWidget {
 public:
     explicit TrainerPanel(QWidget* parent);
 
-    bool On() const { return on_; }
-    void Toggle(const GameState& s);
+    TrainerMode Mode() const { return mode_; }
+    bool On() const { return mode_ != TrainerMode::Off; }
+    // T: off, the coach, the tutor, off again (kept with the player's settings).
+    void NextMode(const GameState& s);
+    // Before the window's step for a key: the tutor holds back a press that
+    // would draw with holds that give up too much, and says so; the machine
+    // never sees that press.
+    bool HoldsBackDraw(const Machine& m, int key);
     // The window's step: watches the hand (a deal asks for the worth of its
     // holds, a draw is judged).
     void WatchHand(const Machine& m, const Step& step);
@@ -61,7 +68,7 @@ private:
     void TakeAnswer();
     void Show();
 
-    bool on_ = false;
+    TrainerMode mode_ = TrainerMode::Off;
     TrainerSession session_;
     QFutureWatcher<ValuedDeal> worker_;
 };

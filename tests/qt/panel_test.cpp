@@ -135,11 +135,12 @@ TEST(ButtonPanel, TheWindowsOwnButtonsNeverReachTheMachine) {
     EXPECT_EQ(LoadSoundMuted(), !muted);
     QTest::mouseClick(buttons["Sound on or off"], Qt::LeftButton);
     EXPECT_EQ(LoadSoundMuted(), muted);
-    const bool trainer = LoadTrainerOn();
+    const TrainerMode trainer = LoadTrainerMode();
     QTest::mouseClick(buttons["Trainer on or off"], Qt::LeftButton);
-    EXPECT_EQ(LoadTrainerOn(), !trainer);
-    QTest::mouseClick(buttons["Trainer on or off"], Qt::LeftButton);
-    EXPECT_EQ(LoadTrainerOn(), trainer);
+    EXPECT_EQ(LoadTrainerMode(), NextTrainerMode(trainer));
+    for (int click = 0; click < 2; ++click)
+        QTest::mouseClick(buttons["Trainer on or off"], Qt::LeftButton);
+    EXPECT_EQ(LoadTrainerMode(), trainer) << "three clicks go round the three modes";
     QTest::mouseClick(buttons["Show help"], Qt::LeftButton);
     HelpPage* help = testing::ChildWidgets<HelpPage>(window).front();
     EXPECT_TRUE(help->isVisible());

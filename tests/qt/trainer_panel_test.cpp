@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 
 #include "qt_test_helpers.h"
+#include "core/game_facts.h"
 #include "test_machine.h"
 #include "tools/dump.h"
 #include "ui/game_window.h"
@@ -29,29 +30,33 @@ TrainerPanel& PanelOf(GameWindow& window) {
     return *panels.front();
 }
 
-TEST(TrainerPanel, TTogglesTheKeptTrainerAndNeverReachesTheMachine) {
-    SaveTrainerOn(false);
+TEST(TrainerPanel, TGoesThroughTheKeptModesAndNeverReachesTheMachine) {
+    SaveTrainerMode(TrainerMode::Off);
     TestMachine t;
     const std::string before = JsonLine(DumpJson(t.m));
     {
         GameWindow window(t.m);
         window.show();
-        EXPECT_FALSE(PanelOf(window).On()) << "off at first";
+        EXPECT_EQ(PanelOf(window).Mode(), TrainerMode::Off) << "off at first";
         EXPECT_FALSE(PanelOf(window).isVisible());
         SendKey(window, Qt::Key_T, "t");
-        EXPECT_TRUE(PanelOf(window).On());
+        EXPECT_EQ(PanelOf(window).Mode(), TrainerMode::Coach);
         EXPECT_TRUE(PanelOf(window).isVisible());
         SendKey(window, Qt::Key_T, "t", true);
-        EXPECT_TRUE(PanelOf(window).On()) << "holding T down toggles once";
-        EXPECT_TRUE(LoadTrainerOn());
+        EXPECT_EQ(PanelOf(window).Mode(), TrainerMode::Coach) << "holding T down goes on once";
+        SendKey(window, Qt::Key_T, "t");
+        EXPECT_EQ(PanelOf(window).Mode(), TrainerMode::Tutor);
+        EXPECT_TRUE(PanelOf(window).isVisible());
+        EXPECT_EQ(LoadTrainerMode(), TrainerMode::Tutor);
     }
     {
         GameWindow window(t.m);
         window.show();
-        EXPECT_TRUE(PanelOf(window).isVisible()) << "the next start has it on";
+        EXPECT_EQ(PanelOf(window).Mode(), TrainerMode::Tutor) << "the next start keeps it";
+        EXPECT_TRUE(PanelOf(window).isVisible());
         SendKey(window, Qt::Key_T, "T");
         EXPECT_FALSE(PanelOf(window).isVisible());
-        EXPECT_FALSE(LoadTrainerOn());
+        EXPECT_EQ(LoadTrainerMode(), TrainerMode::Off);
     }
     EXPECT_EQ(JsonLine(DumpJson(t.m)), before) << "the machine saw T";
 }
@@ -70,12 +75,25 @@ Fraction WorthOf(const HoldValues& values, int marks) {
     return {};
 }
 
-TEST(TrainerPanel, NamesTheBestHoldAfterADealAndJudgesTheDraw) {
-    SaveTrainerOn(false);
-    TestMachine t;
-    // Five joker lots that make no joker, then A♠ A♣ 5♦ 9♥ 2♣.
+// Five joker lots that make no joker, then A♠ A♣ 5♦ 9♥ 2♣.
+void DealAcesNext(TestMachine& t) {
     for (double f : {0.5, 0.5, 0.5, 0.5, 0.5, 0.009615, 0.259615, 0.586538, 0.913462, 0.278846})
         t.platform.fractions.push_back(f);
+}
+
+// Stakes ten, deals, and lets the cards land.
+void DealAtStakeTen(GameWindow& window) {
+    for (int i = 0; i < 10; ++i)
+        SendKey(window, Qt::Key_Space, " ");
+    SendKey(window, Qt::Key_Return, "\r");
+    for (int i = 0; i < 60; ++i)
+        window.Tick();
+}
+
+TEST(TrainerPanel, NamesTheBestHoldAfterADealAndJudgesTheDraw) {
+    SaveTrainerMode(TrainerMode::Off);
+    TestMachine t;
+    DealAcesNext(t);
     GameWindow window(t.m);
     window.show();
     EXPECT_FALSE(AnyNonBlack(window.grab().toImage(), kTrainerPanelArea.toAlignedRect())) << "the band is free";
@@ -84,11 +102,7 @@ TEST(TrainerPanel, NamesTheBestHoldAfterADealAndJudgesTheDraw) {
     EXPECT_TRUE(panel.accessibleDescription().contains("deal a hand"));
     EXPECT_TRUE(AnyNonBlack(window.grab().toImage(), kTrainerPanelArea.toAlignedRect()));
 
-    for (int i = 0; i < 10; ++i)
-        SendKey(window, Qt::Key_Space, " ");
-    SendKey(window, Qt::Key_Return, "\r");
-    for (int i = 0; i < 60; ++i)
-        window.Tick();
+    DealAtStakeTen(window);
     const HoldValues values = ValueHolds({1, 14, 31, 48, 15}, 10);
     ASSERT_EQ(values.holds[0].marks, 0b00011);
     const QString best =
@@ -109,7 +123,40 @@ TEST(TrainerPanel, NamesTheBestHoldAfterADealAndJudgesTheDraw) {
                              .arg(QString::fromStdString(FractionDecimal(cost, 4)))))
         << panel.accessibleDescription().toStdString();
     EXPECT_TRUE(panel.accessibleDescription().contains("THIS RUN 1 mistake in 1 hand"));
-    SaveTrainerOn(false);
+    SaveTrainerMode(TrainerMode::Off);
+}
+
+// The tutor stops a draw that throws a pair of aces away: the machine never
+// sees that press, the panel says what the holds give up, and the same press
+// again draws as held.
+TEST(TrainerPanel, TheTutorHoldsBackACostlyDrawUntilAskedAgain) {
+    SaveTrainerMode(TrainerMode::Tutor);
+    TestMachine t;
+    DealAcesNext(t);
+    GameWindow window(t.m);
+    window.show();
+    TrainerPanel& panel = PanelOf(window);
+    DealAtStakeTen(window);
+    const HoldValues values = ValueHolds({1, 14, 31, 48, 15}, 10);
+    ASSERT_TRUE(PanelSays(panel, "BEST A♠ A♣")) << panel.accessibleDescription().toStdString();
+
+    SendKey(window, Qt::Key_1, "1");
+    SendKey(window, Qt::Key_2, "2");
+    window.Tick();
+    ASSERT_EQ(KeptMarks(t.s()), 0) << "every hold released";
+    const std::string held = JsonLine(DumpJson(t.m));
+    SendKey(window, Qt::Key_Return, "\r");
+    EXPECT_EQ(JsonLine(DumpJson(t.m)), held) << "the machine saw the first draw press";
+    const Fraction cost = CostAgainstBest(values, 0);
+    EXPECT_TRUE(panel.accessibleDescription().contains(
+        QString("YOU - - - - - %1 gives up %2 a unit")
+            .arg(QString::fromStdString(FractionDecimal(WorthOf(values, 0), 4)))
+            .arg(QString::fromStdString(FractionDecimal(cost, 4)))))
+        << panel.accessibleDescription().toStdString();
+
+    SendKey(window, Qt::Key_Return, "\r");
+    EXPECT_TRUE(HandDrawn(t.s())) << "asked again, the hand is drawn as held";
+    SaveTrainerMode(TrainerMode::Off);
 }
 
 }  // namespace
