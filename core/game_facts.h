@@ -64,16 +64,16 @@ GameEnding EndingCalledFor(const GameState& s);
 
 // What one step (a key press, a tick, a dialog action) did to the game.
 struct StepFacts {
-    bool dealt = false;           // a staked hand was dealt
-    bool holdsOpened = false;     // the deal's slide ended: its suggestion stands
-    bool drawn = false;           // the draw press: the hand holds its final cards
-    bool settled = false;         // the drawn hand was settled, its win in the stake
-    bool doubleUpArmed = false;   // a double-up waits for its guess
-    bool guessed = false;         // an armed double-up was settled or given up
-    bool nPoolAwarded = false;    // the N pool began to be paid
-    bool wPoolAwarded = false;    // the W pool began to be paid
-    bool bonusCounted = false;    // the 888 bonus came with the settlement
-    bool idle = false;            // the table is idle after the step
+    bool dealt = false;          // a staked hand was dealt
+    bool holdsOpened = false;    // the deal's slide ended: its suggestion stands
+    bool drawn = false;          // the draw press: the hand holds its final cards
+    bool settled = false;        // the drawn hand was settled, its win in the stake
+    bool doubleUpArmed = false;  // a double-up waits for its guess
+    bool guessed = false;        // an armed double-up was settled or given up
+    bool nPoolAwarded = false;   // the N pool began to be paid
+    bool wPoolAwarded = false;   // the W pool began to be paid
+    bool bonusCounted = false;   // the 888 bonus came with the settlement
+    bool idle = false;           // the table is idle after the step
 };
 StepFacts FactsOfStep(const GameState& before, const GameState& after);
 

@@ -29,8 +29,8 @@ RestartView ViewOf(const GameState& s) {
     // A W pool being paid moves into the table a step a tick: the sum stays.
     v.quitValue = QuitValue(s) + (s.wPoolPaying == 1 ? s.wPool : 0);
     v.wPool = s.wPoolPaying == 1 ? -1 : s.wPool;
-    const bool counting = s.collectActive == 1 || s.bonusActive == 1 || s.nPoolPaying == 1 ||
-                          s.wPoolPaying == 1;
+    const bool counting =
+        s.collectActive == 1 || s.bonusActive == 1 || s.nPoolPaying == 1 || s.wPoolPaying == 1;
     v.stake = counting ? -1 : s.stake;
     v.history = HistoryOf(s);
     v.hand = HandInPlay(s);
@@ -104,8 +104,7 @@ void BeginRun(Journal& j, Machine& m, const Recovered& recovered, JournalWrites 
             RunStart{started, SaveFingerprint(m), recovered.takenOver, j.gamesKept}, writes);
     } catch (const SqlError& e) {
         j.db = {};
-        m.platform->ShowMessage(JournalUnavailable(JournalFailure(e)), "Quibo",
-                                MessageButtons::Ok);
+        m.platform->ShowMessage(JournalUnavailable(JournalFailure(e)), "Quibo", MessageButtons::Ok);
         return;
     }
     StepWrite first;

@@ -14,7 +14,6 @@ namespace quibo {
 // Milliseconds since 1970, UTC.
 using JournalTime = std::int64_t;
 
-
 struct DoubleUpRecord {
     int key = 0;          // 1 risks half the win, 3 all of it, 5 twice it
     std::string guess;    // "small", "big", or "none" when given up with Backspace
@@ -33,7 +32,7 @@ struct GameRecord {
     HandCards dealt{};
     HoldMarks suggested = 0;  // the machine's holds for the dealt hand
     HoldMarks held = 0;       // the player's holds at the draw
-    bool drawn = false;     // false: cut short before the draw, `final` holds nothing
+    bool drawn = false;       // false: cut short before the draw, `final` holds nothing
     HandCards final{};
     Whole handClass = 0;  // 0..12; the row won follows from it
     Money win = 0;        // the stake once the hand is settled, before any bonus

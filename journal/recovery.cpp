@@ -41,8 +41,9 @@ void RestoreMoney(Machine& m, const Checkpoint& c, bool handLost) {
     const std::string when = TimeText(c.time);
     std::string text = "Quibo did not end properly last time. ";
     if (handLost)
-        text += "The hand in play could not be brought back, so its stake went back to the "
-                "credit. ";
+        text +=
+            "The hand in play could not be brought back, so its stake went back to the "
+            "credit. ";
     if (c.credit < kLeastSavedCredit) {
         DeleteSaveFileOrSay(m);
         text += "The credit of " + NumberText(c.credit) + " left at " + when +
@@ -51,8 +52,8 @@ void RestoreMoney(Machine& m, const Checkpoint& c, bool handLost) {
         text += "The credit of " + NumberText(c.credit) + " left at " + when +
                 " could not be restored: " + *reason + ".";
     } else {
-        text += "The credit of " + NumberText(c.credit) + " left at " + when +
-                " has been restored.";
+        text +=
+            "The credit of " + NumberText(c.credit) + " left at " + when + " has been restored.";
     }
     m.platform->ShowMessage(text, "Quibo", MessageButtons::Ok);
 }

@@ -4,9 +4,9 @@ namespace quibo {
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(DoubleUpRecord, key, guess, card, outcome, risk, stakeAfter)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(GameRecord, id, time, stake, creditBefore, dealt, suggested,
-                                   held, drawn, final, handClass, win, bonus, doubleUps,
-                                   nPoolAward, wPoolAward, topUps, wPoolBefore, collected,
-                                   creditAfter, wPoolAfter, historyAfter, complete, resumed)
+                                   held, drawn, final, handClass, win, bonus, doubleUps, nPoolAward,
+                                   wPoolAward, topUps, wPoolBefore, collected, creditAfter,
+                                   wPoolAfter, historyAfter, complete, resumed)
 
 namespace {
 

@@ -75,8 +75,8 @@ std::vector<Effect> CuesBetween(const CueSnapshot& before, const Machine& after,
     cue(Effect::DoubleUpLost, now.thankShown && !before.thankShown);
     cue(Effect::PoolAward, facts.nPoolAwarded || facts.wPoolAwarded);
     // Quitting with Esc ends the program too, with the money still there.
-    cue(Effect::GameEnd, now.ended && !before.ended &&
-                             EndingCalledFor(after.state) != GameEnding::None);
+    cue(Effect::GameEnd,
+        now.ended && !before.ended && EndingCalledFor(after.state) != GameEnding::None);
     return cues;
 }
 

@@ -51,7 +51,8 @@ TEST(GameAudit, FindsEveryWayAGameCanBeOff) {
     };
     const Case cases[] = {
         {"an honest game", [](FinishedGame&) {}, {}},
-        {"a unit too many in the credit", [](FinishedGame& f) { f.record.creditAfter += 1; },
+        {"a unit too many in the credit",
+         [](FinishedGame& f) { f.record.creditAfter += 1; },
          {{"credit after", 1376, 1377}}},
         {"key 5's second stake never taken",
          [](FinishedGame& f) { f.record.creditAfter += 126; },
@@ -59,9 +60,11 @@ TEST(GameAudit, FindsEveryWayAGameCanBeOff) {
         {"a top-up left out of the credit",
          [](FinishedGame& f) { f.record.creditAfter -= 50; },
          {{"credit after", 1376, 1326}}},
-        {"the W pool fed a unit too many", [](FinishedGame& f) { f.record.wPoolAfter += 1; },
+        {"the W pool fed a unit too many",
+         [](FinishedGame& f) { f.record.wPoolAfter += 1; },
          {{"W pool fed, in units", 260, 270}}},
-        {"the odd units lost", [](FinishedGame& f) { f.wPoolUnitsAfter = 0; },
+        {"the odd units lost",
+         [](FinishedGame& f) { f.wPoolUnitsAfter = 0; },
          {{"W pool fed, in units", 261, 260}}},
         {"a W pool award that was not emptied",
          [](FinishedGame& f) { f.record.wPoolAward = 33; },

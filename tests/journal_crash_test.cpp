@@ -47,9 +47,9 @@ std::string ThreeThousandTwoHundred() {
 // The five fields a hand is made of, and the money.
 nlohmann::json HandOf(const nlohmann::json& state) {
     nlohmann::json hand;
-    for (const char* field : {"credit", "stake", "handPhase", "card1", "card2", "card3", "card4",
-                              "card5", "holdFlag1", "holdFlag2", "holdFlag3", "holdFlag4",
-                              "holdFlag5"})
+    for (const char* field :
+         {"credit", "stake", "handPhase", "card1", "card2", "card3", "card4", "card5", "holdFlag1",
+          "holdFlag2", "holdFlag3", "holdFlag4", "holdFlag5"})
         hand[field] = state[field];
     return hand;
 }
@@ -100,7 +100,8 @@ class JournalCrash : public ::testing::TestWithParam<CrashCase> {};
 TEST_P(JournalCrash, TheNextStartGivesBackExactlyWhatWasThere) {
     const CrashCase& c = GetParam();
     TempFolder folder;
-    ReplayResult r = RunScript(c.before + "dump\ncrash\nanswer yes\nstart\ndump\n", folder.path, true);
+    ReplayResult r =
+        RunScript(c.before + "dump\ncrash\nanswer yes\nstart\ndump\n", folder.path, true);
     ASSERT_EQ(r.code, 0) << r.errors;
     const nlohmann::json& before = r.State(0);
     const nlohmann::json& after = r.State(1);
@@ -195,7 +196,8 @@ TEST(JournalCrash, AnOlderJournalsCutShortHandsLoseTheirJokers) {
 // leaves the restored save on disk for a later start.
 TEST(JournalCrash, NoToTheQuestionLeavesTheRestoredSave) {
     TempFolder folder;
-    ReplayResult no = RunScript(WinWaiting() + "crash\nanswer no\nstart\ndump\n", folder.path, true);
+    ReplayResult no =
+        RunScript(WinWaiting() + "crash\nanswer no\nstart\ndump\n", folder.path, true);
     ASSERT_EQ(no.code, 0) << no.errors;
     EXPECT_EQ(no.State()["credit"], 1000);
     ReplayResult save = RunScript("answer yes\nstart\ndump\n", folder.path);

@@ -34,12 +34,13 @@ TEST(JournalEdges, AClockSetBackDoesNotBringBackAnOlderSave) {
     TempFolder folder;
     ASSERT_EQ(RunScript("start\nkey ESC\n", folder.path, true).code, 0);
     const auto save = folder.path / "time.dll";
-    std::filesystem::last_write_time(save, std::filesystem::last_write_time(save) +
-                                               std::chrono::hours(1));
+    std::filesystem::last_write_time(
+        save, std::filesystem::last_write_time(save) + std::chrono::hours(1));
     std::string games = "rng 11\nanswer yes\nstart\n";
     for (int game = 0; game < 5; ++game)
         games += kHand;
-    ReplayResult played = RunScript(games + "dump\ncrash\nanswer yes\nstart\ndump\n", folder.path, true);
+    ReplayResult played =
+        RunScript(games + "dump\ncrash\nanswer yes\nstart\ndump\n", folder.path, true);
     ASSERT_EQ(played.code, 0) << played.errors;
     ASSERT_NE(played.State(0)["credit"], 1000) << "the games moved the money";
     EXPECT_EQ(played.State(1)["credit"], QuitValueOf(played.State(0)));

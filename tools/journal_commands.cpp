@@ -40,8 +40,8 @@ std::optional<Database> OpenForReading(const std::filesystem::path& folder, std:
         return std::nullopt;
     }
     try {
-        Database db = std::filesystem::exists(log, error) ? Database(file, true)
-                                                          : Database::Unchanging(file);
+        Database db =
+            std::filesystem::exists(log, error) ? Database(file, true) : Database::Unchanging(file);
         db.Check(sqlite3_busy_timeout(db.Handle(), kJournalBusyMilliseconds));
         ReadMeters(db);  // proves the tables are there before any output
         return db;
@@ -113,7 +113,9 @@ Json GameJson(const GameRecord& g) {
 
 void PrintGame(const GameRecord& g, std::ostream& out) {
     out << "game " << g.id << "  " << TimeText(g.time) << "  stake " << g.stake
-        << (!g.complete ? "  (cut short by a quit)" : g.resumed ? "  (resumed after a restart)" : "")
+        << (!g.complete ? "  (cut short by a quit)"
+            : g.resumed ? "  (resumed after a restart)"
+                        : "")
         << '\n';
     out << "  dealt      " << CardsLine(g.dealt) << '\n';
     out << "  suggested  " << MarksLine(g.suggested) << '\n';

@@ -61,7 +61,8 @@ QString OutcomeText(const std::string& outcome) {
 // A game cut short, or brought back by a restart; nothing for a plain game.
 QString StatusText(const GameRecord& g) {
     if (!g.complete) return QCoreApplication::translate("RecallPage", "    (cut short by a quit)");
-    if (g.resumed) return QCoreApplication::translate("RecallPage", "    (resumed after a restart)");
+    if (g.resumed)
+        return QCoreApplication::translate("RecallPage", "    (resumed after a restart)");
     return {};
 }
 
@@ -143,7 +144,8 @@ void RecallPage::PaintGame(QPainter& painter, const GameRecord& g) {
               kOverlayHeading);
     const double right = kLeft + 5 * kCardGap + 20;
     Write(painter, right, 100,
-          QCoreApplication::translate("RecallPage", "Row: %1").arg(ClassName(g.handClass)), kOverlayHeading);
+          QCoreApplication::translate("RecallPage", "Row: %1").arg(ClassName(g.handClass)),
+          kOverlayHeading);
     Write(painter, right, 124,
           QCoreApplication::translate("RecallPage", "Win %1").arg(Amount(g.win)), kOverlayText);
     if (g.bonus > 0)
@@ -168,13 +170,15 @@ void RecallPage::PaintGame(QPainter& painter, const GameRecord& g) {
                                                   ? QCoreApplication::translate("RecallPage", "B")
                                                   : QCoreApplication::translate("RecallPage", "S")),
               kOverlayText);
-        Write(painter, x, 568, OutcomeText(d.outcome), d.outcome == "won" ? kOverlayHeading : kOverlayHint);
+        Write(painter, x, 568, OutcomeText(d.outcome),
+              d.outcome == "won" ? kOverlayHeading : kOverlayHint);
     }
 }
 
 void RecallPage::PaintMeters(QPainter& painter) {
     Write(painter, kLeft, 30,
-          QCoreApplication::translate("RecallPage", "Meters, since the history began"), kOverlayHeading);
+          QCoreApplication::translate("RecallPage", "Meters, since the history began"),
+          kOverlayHeading);
     const std::pair<const char*, QString> rows[] = {
         {QT_TRANSLATE_NOOP("RecallPage", "Games played"), Amount(meters_.games)},
         {QT_TRANSLATE_NOOP("RecallPage", "Staked"), Amount(meters_.staked)},

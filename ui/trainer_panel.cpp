@@ -10,9 +10,9 @@
 #include "core/game_facts.h"
 #include "return_figures.h"
 #include "ui/art/card_parts.h"
-#include "ui/player_settings.h"
 #include "ui/cabinet_geometry.h"
 #include "ui/overlay_style.h"
+#include "ui/player_settings.h"
 
 namespace quibo {
 namespace {
@@ -97,7 +97,8 @@ TrainerLine MachineLine(const TrainerSession& session) {
 TrainerLine PlayerLine(const TrainerSession& session) {
     if (!session.held && session.warning) {
         const TutorWarning& warning = *session.warning;
-        return Line(kYou, warning.held, Decimal(WorthOf(*session.values, warning.held), kReturnDigits),
+        return Line(kYou, warning.held,
+                    Decimal(WorthOf(*session.values, warning.held), kReturnDigits),
                     QCoreApplication::translate(
                         "TrainerPanel", "gives up %1 a unit, %2 credits: fix, or draw again")
                         .arg(Decimal(warning.costPerUnit, kReturnDigits))
@@ -179,7 +180,8 @@ void PaintLine(QPainter& painter, const TrainerLine& line, const HandCards& card
     painter.drawText(at(kCardsX, kFigureRight), kMiddle | Qt::AlignRight, line.figure);
     painter.setFont(OverlayFont(kLetterPixels));
     painter.setPen(ToneColour(line.tone));
-    painter.drawText(at(kRemarkX, row.right() - kOverlayHeadingX), kMiddle | Qt::AlignLeft, line.remark);
+    painter.drawText(at(kRemarkX, row.right() - kOverlayHeadingX), kMiddle | Qt::AlignLeft,
+                     line.remark);
 }
 
 }  // namespace

@@ -240,18 +240,18 @@ TEST(PictureCache, GivesWhatRenderingGivesWhateverTheBudget) {
         qreal ratio;
     };
     const std::vector<Request> requests = {
-        {Picture::Card(12), {71, 96}, 1},     {Picture::Card(13), {71, 96}, 1},
-        {Picture::Card(12), {70, 96}, 1},     {Picture::Card(12), {71, 96}, 1.5},
-        {PictureKind::Joker, {71, 96}, 1},    {PictureKind::CoverRed, {71, 96}, 2},
-        {Picture::Card(1), {7, 96}, 1},       {PictureKind::CoverBlue, {71, 96}, 2},
+        {Picture::Card(12), {71, 96}, 1},  {Picture::Card(13), {71, 96}, 1},
+        {Picture::Card(12), {70, 96}, 1},  {Picture::Card(12), {71, 96}, 1.5},
+        {PictureKind::Joker, {71, 96}, 1}, {PictureKind::CoverRed, {71, 96}, 2},
+        {Picture::Card(1), {7, 96}, 1},    {PictureKind::CoverBlue, {71, 96}, 2},
     };
     for (QSize window : {QSize(1600, 1600), QSize(8, 8)}) {
         FitPictureCache(window);
         for (int round = 0; round < 2; ++round)
             for (const Request& r : requests) {
                 const QImage cached = CachedPicture(r.picture, r.size, r.ratio).toImage();
-                const QImage rendered = QPixmap::fromImage(RenderPicture(r.picture, r.size, r.ratio))
-                                            .toImage();
+                const QImage rendered =
+                    QPixmap::fromImage(RenderPicture(r.picture, r.size, r.ratio)).toImage();
                 EXPECT_EQ(cached, rendered)
                     << static_cast<int>(r.picture.kind) << " " << r.picture.card << " at "
                     << r.size.width() << "x" << r.size.height() << "@" << r.ratio;

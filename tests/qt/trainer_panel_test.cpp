@@ -10,8 +10,8 @@
 #include <QImage>
 #include <QKeyEvent>
 
-#include "qt_test_helpers.h"
 #include "core/game_facts.h"
+#include "qt_test_helpers.h"
 #include "test_machine.h"
 #include "tools/dump.h"
 #include "ui/game_window.h"
@@ -96,7 +96,8 @@ TEST(TrainerPanel, NamesTheBestHoldAfterADealAndJudgesTheDraw) {
     DealAcesNext(t);
     GameWindow window(t.m);
     window.show();
-    EXPECT_FALSE(AnyNonBlack(window.grab().toImage(), kTrainerPanelArea.toAlignedRect())) << "the band is free";
+    EXPECT_FALSE(AnyNonBlack(window.grab().toImage(), kTrainerPanelArea.toAlignedRect()))
+        << "the band is free";
     SendKey(window, Qt::Key_T, "t");
     TrainerPanel& panel = PanelOf(window);
     EXPECT_TRUE(panel.accessibleDescription().contains("deal a hand"));

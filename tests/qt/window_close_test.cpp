@@ -7,10 +7,10 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QKeyEvent>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -18,10 +18,10 @@
 
 #include "core/game_facts.h"
 #include "file_bytes.h"
-#include "qt_test_helpers.h"
-#include "journal/journal_file.h"
 #include "journal/game_watch.h"
 #include "journal/journal.h"
+#include "journal/journal_file.h"
+#include "qt_test_helpers.h"
 #include "storage/save_codec.h"
 #include "storage/save_file.h"
 #include "storage/start_up.h"

@@ -8,8 +8,7 @@ namespace quibo::soak {
 namespace {
 
 std::string Money(const char* what, long long value, long long wPool) {
-    return std::string(what) + " " + std::to_string(value) + " and W pool " +
-           std::to_string(wPool);
+    return std::string(what) + " " + std::to_string(value) + " and W pool " + std::to_string(wPool);
 }
 
 // Every step that moves money writes a checkpoint, and a W pool being paid
