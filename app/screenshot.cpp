@@ -61,7 +61,8 @@ int main(int argc, char** argv) {
         const quibo::ScreenFit fit = quibo::FitCabinet(image.size());
         quibo::PaintScreen(painter, machine->screen, fit,
                            QRectF(0, 0, quibo::kCanvasPixelsWide, quibo::kCanvasPixelsHigh), 1);
-        quibo::PaintPanel(painter, quibo::PanelArea(fit), quibo::PanelLookOf(*machine, false));
+        quibo::PaintPanel(painter, quibo::PanelArea(fit),
+                          quibo::PanelLookOf(*machine, false, quibo::TrainerMode::Off));
         if (helpPage) {
             quibo::HelpPage page(nullptr);
             page.resize(quibo::CanvasArea(fit).size().toSize());

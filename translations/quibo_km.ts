@@ -84,10 +84,6 @@
         <translation>ហ្វឹកហាត់</translation>
     </message>
     <message>
-        <source>Trainer on or off</source>
-        <translation>បើក ឬបិទការហ្វឹកហាត់</translation>
-    </message>
-    <message>
         <source>RECALL</source>
         <translation>ប្រវត្តិ</translation>
     </message>
@@ -134,6 +130,18 @@
     <message>
         <source>Guess Small</source>
         <translation>ទាយតូច</translation>
+    </message>
+    <message>
+        <source>COACH</source>
+        <translation>គ្រូបង្វឹក</translation>
+    </message>
+    <message>
+        <source>TUTOR</source>
+        <translation>គ្រូបង្រៀន</translation>
+    </message>
+    <message>
+        <source>Trainer: off, coach or tutor</source>
+        <translation>ហ្វឹកហាត់៖ បិទ គ្រូបង្វឹក ឬគ្រូបង្រៀន</translation>
     </message>
 </context>
 <context>

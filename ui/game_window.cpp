@@ -44,7 +44,7 @@ GameWindow::GameWindow(Machine& machine, Journal journal)
     setFocusPolicy(Qt::StrongFocus);
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &GameWindow::Tick);
-    panel_.Show(PanelLookOf(machine_, sound_.Muted()));
+    panel_.Show(PanelLookOf(machine_, sound_.Muted(), trainer_.Mode()));
 }
 
 void GameWindow::Tick() {
@@ -131,7 +131,7 @@ void GameWindow::RunPanelAction(const PanelButton& button) {
             ToggleSound();
             break;
         case PanelAction::Trainer:
-            trainer_.NextMode(machine_.state);
+            CycleTrainer();
             break;
         case PanelAction::Recall:
             recall_.Open(journal_);
@@ -150,7 +150,7 @@ void GameWindow::mousePressEvent(QMouseEvent* event) {
 void GameWindow::RelightPanel() {
     if (machine_.screen.revision == litRevision_) return;
     litRevision_ = machine_.screen.revision;
-    panel_.Show(PanelLookOf(machine_, sound_.Muted()));
+    panel_.Show(PanelLookOf(machine_, sound_.Muted(), trainer_.Mode()));
 }
 
 void GameWindow::ShowHelp() {
@@ -162,6 +162,13 @@ void GameWindow::ToggleSound() {
     sound_.ToggleMute();
     PanelLook look = panel_.Look();
     look.muted = sound_.Muted();
+    panel_.Show(look);
+}
+
+void GameWindow::CycleTrainer() {
+    trainer_.NextMode(machine_.state);
+    PanelLook look = panel_.Look();
+    look.trainer = trainer_.Mode();
     panel_.Show(look);
 }
 

@@ -69,6 +69,7 @@ private:
     // Hides the help or recall page if one is up; true when one was.
     bool ClosePage();
     void ToggleSound();
+    void CycleTrainer();
     // The keys the window keeps for itself (F1, F2, F11, M, T); true when it took the key.
     bool CabinetKey(const QKeyEvent& event);
     void ToggleFullscreen();

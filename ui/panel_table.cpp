@@ -8,7 +8,7 @@
 
 namespace quibo {
 
-PanelLook PanelLookOf(const Machine& m, bool muted) {
+PanelLook PanelLookOf(const Machine& m, bool muted, TrainerMode trainer) {
     std::vector<int> codes;
     for (const PanelButton& button : kPanelButtons)
         if (button.action == PanelAction::Key) codes.push_back(button.key);
@@ -16,6 +16,7 @@ PanelLook PanelLookOf(const Machine& m, bool muted) {
 
     PanelLook look;
     look.muted = muted;
+    look.trainer = trainer;
     const bool offers = std::any_of(outcomes.begin(), outcomes.end(),
                                     [](const KeyOutcome& o) { return o.armsDoubleUp; });
     if (m.state.doubleUpState == kDoubleUpArmed)
@@ -44,6 +45,10 @@ const PanelLabel& LabelIn(const PanelButton& button, PanelMode mode) {
 const char* PanelText(const PanelButton& button, const PanelLook& look) {
     if (button.action == PanelAction::Sound && look.muted)
         return QT_TRANSLATE_NOOP("ButtonPanel", "MUTED");
+    if (button.action == PanelAction::Trainer && look.trainer == TrainerMode::Coach)
+        return QT_TRANSLATE_NOOP("ButtonPanel", "COACH");
+    if (button.action == PanelAction::Trainer && look.trainer == TrainerMode::Tutor)
+        return QT_TRANSLATE_NOOP("ButtonPanel", "TUTOR");
     return LabelIn(button, look.mode).text;
 }
 

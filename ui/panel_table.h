@@ -3,17 +3,18 @@
 // Which buttons are lit, and what they read, comes from probing the machine.
 #pragma once
 
+#include <QtCore/qnamespace.h>
 #include <QPointF>
 #include <QRectF>
 #include <QRgb>
 #include <QSizeF>
-#include <QtCore/qnamespace.h>
 #include <QtGlobal>
 #include <array>
 #include <cstdint>
 
 #include "control/key_codes.h"
 #include "core/machine.h"
+#include "trainer/trainer_session.h"
 #include "ui/cabinet_geometry.h"
 
 namespace quibo {
@@ -35,8 +36,8 @@ struct PanelButton {
     std::array<PanelLabel, 3> labels;  // by PanelMode
     const char* keyHint;
     PanelAction action;
-    int key;    // for PanelAction::Key: the machine's key code
-    int qtKey;  // the keyboard's key for the same action
+    int key;       // for PanelAction::Key: the machine's key code
+    int qtKey;     // the keyboard's key for the same action
     QRectF place;  // panel pixels at 1x, from the panel's top left
     QRgb colour;   // lit
 };
@@ -104,7 +105,7 @@ inline constexpr PanelButton kPanelButtons[] = {
      }},
      "M", PanelAction::Sound, 0, Qt::Key_M, LowerRow(195, 70), qRgb(30, 166, 160)},
     {{{
-      {QT_TRANSLATE_NOOP("ButtonPanel", "TRAINER"), QT_TRANSLATE_NOOP("ButtonPanel", "Trainer on or off")},
+      {QT_TRANSLATE_NOOP("ButtonPanel", "TRAINER"), QT_TRANSLATE_NOOP("ButtonPanel", "Trainer: off, coach or tutor")},
       {},
       {},
      }},
@@ -141,12 +142,13 @@ struct PanelLook {
     PanelMode mode = PanelMode::Usual;
     std::array<bool, kPanelButtonCount> lit{};
     bool muted = false;
+    TrainerMode trainer = TrainerMode::Off;
     friend bool operator==(const PanelLook&, const PanelLook&) = default;
 };
 
 // Lit: the button's key would change the game now (the window's own
-// actions always do).
-PanelLook PanelLookOf(const Machine& m, bool muted);
+// actions always do). SOUND and TRAINER read the window's own settings.
+PanelLook PanelLookOf(const Machine& m, bool muted, TrainerMode trainer);
 
 // The button whose action is the window's own (help, sound, trainer,
 // recall) for this Qt key; null for any other key, which goes to the machine.

@@ -10,8 +10,8 @@
 #include <map>
 #include <string>
 
-#include "qt_test_helpers.h"
 #include "core/double_up_states.h"
+#include "qt_test_helpers.h"
 #include "test_machine.h"
 #include "ui/button_panel.h"
 #include "ui/game_window.h"
@@ -42,9 +42,10 @@ TEST(ButtonPanel, EveryButtonHasItsAccessibleName) {
     TestMachine t;
     GameWindow window(t.m);
     std::map<std::string, PanelButtonWidget*> buttons = Buttons(window);
-    for (const char* name : {"Hold card 1", "Hold card 2", "Hold card 3", "Hold card 4",
-                             "Hold card 5", "Bet one credit", "Deal or draw", "Collect the win",
-                             "Show help", "Sound on or off", "Trainer on or off", "Save and quit"})
+    for (const char* name :
+         {"Hold card 1", "Hold card 2", "Hold card 3", "Hold card 4", "Hold card 5",
+          "Bet one credit", "Deal or draw", "Collect the win", "Show help", "Sound on or off",
+          "Trainer: off, coach or tutor", "Save and quit"})
         EXPECT_TRUE(buttons.contains(name)) << name;
     EXPECT_EQ(buttons.size(), kPanelButtonCount);
 }
@@ -136,10 +137,10 @@ TEST(ButtonPanel, TheWindowsOwnButtonsNeverReachTheMachine) {
     QTest::mouseClick(buttons["Sound on or off"], Qt::LeftButton);
     EXPECT_EQ(LoadSoundMuted(), muted);
     const TrainerMode trainer = LoadTrainerMode();
-    QTest::mouseClick(buttons["Trainer on or off"], Qt::LeftButton);
+    QTest::mouseClick(buttons["Trainer: off, coach or tutor"], Qt::LeftButton);
     EXPECT_EQ(LoadTrainerMode(), NextTrainerMode(trainer));
     for (int click = 0; click < 2; ++click)
-        QTest::mouseClick(buttons["Trainer on or off"], Qt::LeftButton);
+        QTest::mouseClick(buttons["Trainer: off, coach or tutor"], Qt::LeftButton);
     EXPECT_EQ(LoadTrainerMode(), trainer) << "three clicks go round the three modes";
     QTest::mouseClick(buttons["Show help"], Qt::LeftButton);
     HelpPage* help = testing::ChildWidgets<HelpPage>(window).front();
