@@ -11,6 +11,10 @@ namespace {
 QString AccessibleName(const PanelButton& button, const PanelLook& look) {
     return QCoreApplication::translate("ButtonPanel", PanelAccessibleName(button, look));
 }
+// What the cap reads, for whoever reads the button rather than sees it.
+QString Caption(const PanelButton& button, const PanelLook& look) {
+    return QCoreApplication::translate("ButtonPanel", PanelText(button, look));
+}
 }  // namespace
 
 PanelButtonWidget::PanelButtonWidget(const PanelButton& button, const bool& lit,
@@ -30,6 +34,7 @@ ButtonPanel::ButtonPanel(QWidget* parent, const std::function<void(const PanelBu
         const PanelButton& button = kPanelButtons[b];
         auto* widget = new PanelButtonWidget(button, look_.lit[b], look_, parent);
         widget->setAccessibleName(AccessibleName(button, look_));
+        widget->setText(Caption(button, look_));
         widget->setEnabled(false);
         QObject::connect(widget, &QAbstractButton::clicked, [press, &button] { press(button); });
         buttons_.push_back(widget);
@@ -43,6 +48,7 @@ void ButtonPanel::Show(const PanelLook& look) {
         // A dark button is disabled too: a click on it does nothing, as its key would.
         buttons_[b]->setEnabled(look_.lit[b]);
         buttons_[b]->setAccessibleName(AccessibleName(kPanelButtons[b], look_));
+        buttons_[b]->setText(Caption(kPanelButtons[b], look_));
         buttons_[b]->update();
     }
 }

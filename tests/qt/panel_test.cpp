@@ -136,12 +136,20 @@ TEST(ButtonPanel, TheWindowsOwnButtonsNeverReachTheMachine) {
     EXPECT_EQ(LoadSoundMuted(), !muted);
     QTest::mouseClick(buttons["Sound on or off"], Qt::LeftButton);
     EXPECT_EQ(LoadSoundMuted(), muted);
+    // The TRAINER button reads the mode it has put the trainer in.
+    PanelButtonWidget* trainerButton = buttons["Trainer: off, coach or tutor"];
+    const std::map<TrainerMode, QString> caps = {
+        {TrainerMode::Off, "TRAINER"}, {TrainerMode::Coach, "COACH"}, {TrainerMode::Tutor, "TUTOR"}};
     const TrainerMode trainer = LoadTrainerMode();
-    QTest::mouseClick(buttons["Trainer: off, coach or tutor"], Qt::LeftButton);
-    EXPECT_EQ(LoadTrainerMode(), NextTrainerMode(trainer));
-    for (int click = 0; click < 2; ++click)
-        QTest::mouseClick(buttons["Trainer: off, coach or tutor"], Qt::LeftButton);
-    EXPECT_EQ(LoadTrainerMode(), trainer) << "three clicks go round the three modes";
+    EXPECT_EQ(trainerButton->text(), caps.at(trainer));
+    TrainerMode mode = trainer;
+    for (int click = 0; click < 3; ++click) {
+        QTest::mouseClick(trainerButton, Qt::LeftButton);
+        mode = NextTrainerMode(mode);
+        EXPECT_EQ(LoadTrainerMode(), mode);
+        EXPECT_EQ(trainerButton->text(), caps.at(mode));
+    }
+    EXPECT_EQ(mode, trainer) << "three clicks go round the three modes";
     QTest::mouseClick(buttons["Show help"], Qt::LeftButton);
     HelpPage* help = testing::ChildWidgets<HelpPage>(window).front();
     EXPECT_TRUE(help->isVisible());
