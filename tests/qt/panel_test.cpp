@@ -138,8 +138,9 @@ TEST(ButtonPanel, TheWindowsOwnButtonsNeverReachTheMachine) {
     EXPECT_EQ(LoadSoundMuted(), muted);
     // The TRAINER button reads the mode it has put the trainer in.
     PanelButtonWidget* trainerButton = buttons["Trainer: off, coach or tutor"];
-    const std::map<TrainerMode, QString> caps = {
-        {TrainerMode::Off, "TRAINER"}, {TrainerMode::Coach, "COACH"}, {TrainerMode::Tutor, "TUTOR"}};
+    const std::map<TrainerMode, QString> caps = {{TrainerMode::Off, "TRAINER"},
+                                                 {TrainerMode::Coach, "COACH"},
+                                                 {TrainerMode::Tutor, "TUTOR"}};
     const TrainerMode trainer = LoadTrainerMode();
     EXPECT_EQ(trainerButton->text(), caps.at(trainer));
     TrainerMode mode = trainer;
