@@ -273,6 +273,25 @@ TEST(Tutor, HoldsBackACostlyDrawOnceForEachHold) {
     EXPECT_FALSE(session.warning);
 }
 
+// While the holds are open the session follows them, from the machine's
+// suggestion at the deal to each change of the player's, and stops at the draw.
+TEST(TrainerSession, FollowsTheHoldsWhileTheyAreChosen) {
+    TrainerSession session;
+    const GameState dealt = Dealt(Parsed("AS AC 5D 9H 2C"), 10);
+    const int steps[] = {0b00011, 0b00001, 0, 0b10100};
+    WatchState(session, DrawPressed(dealt, 0b00011) /* a hand already drawn is not watched */);
+    GameState s = dealt;
+    for (int marks : steps) {
+        for (int p = 1; p <= 5; ++p)
+            HoldFlag(s, p) = marks & (1 << (p - 1)) ? 1 : 0;
+        WatchState(session, s);
+        EXPECT_EQ(session.holding, marks);
+    }
+    WatchState(session, DrawPressed(dealt, 0b00110));
+    EXPECT_EQ(session.holding, 0b10100) << "the draw keeps what was held, in `held`";
+    EXPECT_EQ(session.held, 0b00110);
+}
+
 TEST(Tutor, TGoesOffCoachTutorAndOffAgain) {
     TrainerMode mode = TrainerMode::Off;
     const TrainerMode expected[] = {TrainerMode::Coach, TrainerMode::Tutor, TrainerMode::Off};

@@ -42,8 +42,10 @@ std::optional<ValuationRequest> WatchState(TrainerSession& session, const GameSt
         session.held.reset();
         session.verdict.reset();
         session.warning.reset();
+        session.holding = KeptMarks(s);
         return ValuationRequest{session.deal, session.cards, session.stake};
     }
+    if (HoldsOpen(s) && undrawn) session.holding = KeptMarks(s);
     if (HandDrawn(s) && undrawn) {
         session.held = KeptMarks(s);
         Judge(session);

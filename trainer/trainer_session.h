@@ -45,6 +45,7 @@ struct TrainerSession {
     HandCards cards{};       // as dealt
     int stake = 0;
     std::optional<HoldValues> values;  // once the answer for this deal has come
+    int holding = 0;                   // the marks kept now, while the holds are open
     std::optional<int> held;           // the marks at the draw, once drawn
     std::optional<TrainerVerdict> verdict;
     std::optional<TutorWarning> warning;  // the tutor's last, until the next deal
@@ -57,7 +58,8 @@ struct TrainerSession {
 };
 
 // Called after every key press and tick. Returns a request when a new hand
-// has just been dealt and its holds can be chosen; notes the holds at the draw.
+// has just been dealt and its holds can be chosen; follows the holds while
+// they are chosen and notes them at the draw.
 std::optional<ValuationRequest> WatchState(TrainerSession& session, const GameState& s);
 
 // The worth of the holds of deal `deal`. False, and nothing changes, when the

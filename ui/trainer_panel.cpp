@@ -79,23 +79,27 @@ Fraction WorthOf(const HoldValues& values, int marks) {
     return {};
 }
 
-TrainerLine MachineLine(const TrainerSession& session) {
-    const HoldValues& values = *session.values;
-    TrainerLine line =
-        Line(kMachine, values.suggested, Decimal(WorthOf(values, values.suggested), kReturnDigits));
-    if (values.costOfSuggestion.numerator == 0) {
+// A hold's worth, and how far it falls below the best.
+TrainerLine WorthLine(const char* heading, const HoldValues& values, int marks) {
+    TrainerLine line = Line(heading, marks, Decimal(WorthOf(values, marks), kReturnDigits));
+    const Fraction cost = CostAgainstBest(values, marks);
+    if (cost.numerator == 0) {
         line.remark = QCoreApplication::translate("TrainerPanel", "holds the best");
         line.tone = TrainerLine::Tone::Good;
     } else {
         line.remark = QCoreApplication::translate("TrainerPanel", "%1 a unit below the best")
-                          .arg(Decimal(values.costOfSuggestion, kReturnDigits));
+                          .arg(Decimal(cost, kReturnDigits));
         line.tone = TrainerLine::Tone::Bad;
     }
     return line;
 }
 
+TrainerLine MachineLine(const TrainerSession& session) {
+    return WorthLine(kMachine, *session.values, session.values->suggested);
+}
+
 TrainerLine PlayerLine(const TrainerSession& session) {
-    if (!session.held && session.warning) {
+    if (!session.held && session.warning && session.warning->held == session.holding) {
         const TutorWarning& warning = *session.warning;
         return Line(kYou, warning.held,
                     Decimal(WorthOf(*session.values, warning.held), kReturnDigits),
@@ -104,6 +108,10 @@ TrainerLine PlayerLine(const TrainerSession& session) {
                         .arg(Decimal(warning.costPerUnit, kReturnDigits))
                         .arg(Decimal(warning.costInCredits, kCreditDigits)),
                     TrainerLine::Tone::Bad);
+    }
+    if (!session.held && session.values) {
+        // The holds as they stand, worth and cost, while the player chooses.
+        return WorthLine(kYou, *session.values, session.holding);
     }
     if (!session.held)
         return Line(kYou, std::nullopt, "",
@@ -249,13 +257,14 @@ void TrainerPanel::WatchHand(const Machine& m, const Step&) {
 void TrainerPanel::Watch(const GameState& s) {
     if (!On()) return;
     const std::optional<int> heldBefore = session_.held;
+    const int holdingBefore = session_.holding;
     if (std::optional<ValuationRequest> ask = WatchState(session_, s)) {
         // A newer question replaces the last: the watcher forgets the old job.
         worker_.setFuture(QtConcurrent::run([ask = *ask] {
             return ValuedDeal{ask.deal, ValueHolds(ask.cards, ask.stake)};
         }));
         Show();
-    } else if (session_.held != heldBefore) {
+    } else if (session_.held != heldBefore || session_.holding != holdingBefore) {
         Show();
     }
 }

@@ -145,14 +145,17 @@ TEST(TrainerPanel, TheTutorHoldsBackACostlyDrawUntilAskedAgain) {
     SendKey(window, Qt::Key_2, "2");
     window.Tick();
     ASSERT_EQ(KeptMarks(t.s()), 0) << "every hold released";
+    const Fraction cost = CostAgainstBest(values, 0);
+    const QString worth = QString::fromStdString(FractionDecimal(WorthOf(values, 0), 4));
+    const QString costText = QString::fromStdString(FractionDecimal(cost, 4));
+    EXPECT_TRUE(panel.accessibleDescription().contains(
+        QString("YOU - - - - - %1 %2 a unit below the best").arg(worth, costText)))
+        << "the holds' worth as they stand: " << panel.accessibleDescription().toStdString();
     const std::string held = JsonLine(DumpJson(t.m));
     SendKey(window, Qt::Key_Return, "\r");
     EXPECT_EQ(JsonLine(DumpJson(t.m)), held) << "the machine saw the first draw press";
-    const Fraction cost = CostAgainstBest(values, 0);
     EXPECT_TRUE(panel.accessibleDescription().contains(
-        QString("YOU - - - - - %1 gives up %2 a unit")
-            .arg(QString::fromStdString(FractionDecimal(WorthOf(values, 0), 4)))
-            .arg(QString::fromStdString(FractionDecimal(cost, 4)))))
+        QString("YOU - - - - - %1 gives up %2 a unit").arg(worth, costText)))
         << panel.accessibleDescription().toStdString();
 
     SendKey(window, Qt::Key_Return, "\r");
