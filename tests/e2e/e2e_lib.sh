@@ -139,6 +139,14 @@ deal_lit() { lit "$1" 658 683; }
 # a win. While holding QUIT is dark; while the cards slide, all are.
 hand_over() { quit_lit "$1" && { same_lit "$1" || deal_lit "$1"; }; }
 
+# A card's HOLD label (position 1 to 5) in the window at 1x: its white frame
+# and word light part of its box; hidden, the box is black.
+hold_shown() {
+    local left=$((35 + 153 * ($2 - 1)))
+    [ "$(/usr/bin/convert "$work/$1.png" -crop "134x22+$left+430" -format '%[fx:mean > 0.05]' info:)" = 1 ]
+}
+hold_hidden() { ! hold_shown "$@"; }
+
 # Sent to the window itself: there is no window manager to give it the focus.
 press() { xdotool key --window "$window" "$@" 2>/dev/null; }
 # Stakes this many credits with Space, deals with Enter and waits for the
