@@ -122,6 +122,11 @@ pixel() {
 changed() {
     /usr/bin/compare -metric AE -crop "$3" "$work/$1.png" "$work/$2.png" null: 2>&1 || true
 }
+# How many pixels of a region of a screenshot have exactly this colour.
+count_colour() {
+    /usr/bin/convert "$work/$1.png" -crop "$2" +repage -fill black +opaque "rgb($3)" \
+        -fill white -opaque "rgb($3)" -format '%[fx:int(mean*w*h+0.5)]' info:
+}
 # Takes screenshot $1 and runs the check $2 on it, with the check's own
 # arguments after: `showing dealt lit 46 631` is `shot dealt; lit dealt 46 631`.
 showing() { shot "$1" && "$2" "$1" "${@:3}"; }
@@ -146,6 +151,12 @@ hold_shown() {
     [ "$(/usr/bin/convert "$work/$1.png" -crop "134x22+$left+430" -format '%[fx:mean > 0.05]' info:)" = 1 ]
 }
 hold_hidden() { ! hold_shown "$@"; }
+
+# The trainer's panel under the cards at 1x: the best hold's return, in
+# white on its first line, is worked out away from the window and comes
+# after the deal has landed.
+best_return=64x16+272+503
+return_shown() { [ "$(count_colour "$1" "$best_return" 255,255,255)" -gt 20 ]; }
 
 # Sent to the window itself: there is no window manager to give it the focus.
 press() { xdotool key --window "$window" "$@" 2>/dev/null; }
