@@ -152,9 +152,10 @@ hold_shown() {
 }
 hold_hidden() { ! hold_shown "$@"; }
 
-# The trainer's panel under the cards at 1x: the best hold's return, in
-# white on its first line, is worked out away from the window and comes
-# after the deal has landed.
+# The trainer's panel under the cards at 1x: shown, its frame is blue on the
+# left; the best hold's return, in white on its first line, is worked out
+# away from the window and comes after the deal has landed.
+panel_shown() { [ "$(pixel "$1" 43 535)" = "0,0,255" ]; }
 best_return=64x16+272+503
 return_shown() { [ "$(count_colour "$1" "$best_return" 255,255,255)" -gt 20 ]; }
 

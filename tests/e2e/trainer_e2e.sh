@@ -9,13 +9,11 @@ e2e_start_display "$@"
 e2e_start_game "$1" --save-dir "$work"
 
 shot idle
-# The panel's band in the 790 x 600 window, its left frame line, and on the
+# The panel's band in the 790 x 600 window, and on the
 # line of the best hold the cards it keeps.
 band=709x73+42+499
-frame_x=43 frame_y=535
 best_cards=150x16+134+503
 band_free() { [ "$(count_colour "$1" "$band" 0,0,0)" -eq $((709 * 73)) ]; }
-panel_shown() { [ "$(pixel "$1" $frame_x $frame_y)" = "0,0,255" ]; }
 
 band_free idle || fail "the band is not free"
 press t

@@ -13,14 +13,24 @@ e2e_start_game "$1" --save-dir "$work"
 # The five cards, and the trainer panel's YOU line where its remark goes.
 cards=752x126+34+293
 you_remark=390x17+352+536
-# The warning is red; the holds stay open under it (HOLD 1 lit), while a
-# verdict, red for any cost, comes only once the cards have been drawn.
-warned() { hold1_lit "$1" && [ "$(count_colour "$1" "$you_remark" 255,96,96)" -gt 20 ]; }
+# The trainer's cap, which names its mode.
+trainer_cap=70x44+273+661
+# The warning is red, and the holds stay open under it: DEAL/DRAW lit, QUIT
+# dark. A verdict, red for any cost, comes once the cards have been drawn:
+# with all caps dark as they slide, with QUIT lit once the hand is over.
+warned() {
+    deal_lit "$1" && ! quit_lit "$1" && [ "$(count_colour "$1" "$you_remark" 255,96,96)" -gt 20 ]
+}
 warned_or_over() { warned "$1" || hand_over "$1"; }
+cap_changed() { [ "$(changed coach "$1" "$trainer_cap")" -gt 50 ]; }
 no_hold_shown() { for p in 1 2 3 4 5; do hold_hidden "$1" "$p" || return 1; done; }
 drawn() { hand_over "$1" || [ "$(changed released "$1" "$cards")" -gt 1000 ]; }
 
-press t t  # off, coach, tutor
+# One T at a time, each seen to act: off, coach (the panel shows), tutor.
+press t
+e2e_wait_for "the coach's panel after T" showing coach panel_shown
+press t
+e2e_wait_for "the tutor after T again" showing tutor cap_changed
 warning=""
 for hand in $(seq 15); do
     stake_and_deal 1
