@@ -40,7 +40,8 @@ e2e_wait_for() {
 e2e_start_game() {
     "$@" >>"$work/game.log" 2>&1 &
     pid=$!
-    window=$(timeout 20 xdotool search --sync --name 'Q u i b o' | head -n 1)
+    window=$(timeout 20 xdotool search --sync --name 'Q u i b o' | head -n 1) ||
+        fail "no window within 20 s; the game said: $(tail -n 5 "$work/game.log")"
     [ "$(xdotool getwindowname "$window")" = "Q u i b o" ] || fail "window title"
     e2e_wait_for "the table painted" showing start quit_lit
 }
