@@ -40,7 +40,8 @@ e2e_wait_for() {
 e2e_start_game() {
     "$@" >>"$work/game.log" 2>&1 &
     pid=$!
-    window=$(timeout 20 xdotool search --sync --name 'Q u i b o' | head -n 1)
+    window=$(timeout 20 xdotool search --sync --name 'Q u i b o' | head -n 1) ||
+        fail "no window within 20 s; the game said: $(tail -n 5 "$work/game.log")"
     [ "$(xdotool getwindowname "$window")" = "Q u i b o" ] || fail "window title"
     e2e_wait_for "the table painted" showing start quit_lit
 }
@@ -122,6 +123,11 @@ pixel() {
 changed() {
     /usr/bin/compare -metric AE -crop "$3" "$work/$1.png" "$work/$2.png" null: 2>&1 || true
 }
+# How many pixels of a region of a screenshot have exactly this colour.
+count_colour() {
+    /usr/bin/convert "$work/$1.png" -crop "$2" +repage -fill black +opaque "rgb($3)" \
+        -fill white -opaque "rgb($3)" -format '%[fx:int(mean*w*h+0.5)]' info:
+}
 # Takes screenshot $1 and runs the check $2 on it, with the check's own
 # arguments after: `showing dealt lit 46 631` is `shot dealt; lit dealt 46 631`.
 showing() { shot "$1" && "$2" "$1" "${@:3}"; }
@@ -138,6 +144,21 @@ deal_lit() { lit "$1" 658 683; }
 # After the draw: QUIT lights with DEAL/DRAW for a lost hand, with SAME for
 # a win. While holding QUIT is dark; while the cards slide, all are.
 hand_over() { quit_lit "$1" && { same_lit "$1" || deal_lit "$1"; }; }
+
+# A card's HOLD label (position 1 to 5) in the window at 1x: its white frame
+# and word light part of its box; hidden, the box is black.
+hold_shown() {
+    local left=$((35 + 153 * ($2 - 1)))
+    [ "$(/usr/bin/convert "$work/$1.png" -crop "134x22+$left+430" -format '%[fx:mean > 0.05]' info:)" = 1 ]
+}
+hold_hidden() { ! hold_shown "$@"; }
+
+# The trainer's panel under the cards at 1x: shown, its frame is blue on the
+# left; the best hold's return, in white on its first line, is worked out
+# away from the window and comes after the deal has landed.
+panel_shown() { [ "$(pixel "$1" 43 535)" = "0,0,255" ]; }
+best_return=64x16+272+503
+return_shown() { [ "$(count_colour "$1" "$best_return" 255,255,255)" -gt 20 ]; }
 
 # Sent to the window itself: there is no window manager to give it the focus.
 press() { xdotool key --window "$window" "$@" 2>/dev/null; }

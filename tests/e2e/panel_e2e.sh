@@ -15,11 +15,6 @@ bet() { click 591 683; }
 deal_draw() { click 716 683; }
 same() { click 410 631; }
 card2() { click 208 353; }
-# The HOLD label's white frame and word light part of its box; hidden, it is black.
-hold2_shown() {
-    [ "$(/usr/bin/convert "$work/$1.png" -crop 134x22+188+430 -format '%[fx:mean > 0.05]' info:)" = 1 ]
-}
-hold2_hidden() { ! hold2_shown "$1"; }
 first_card=140x126+34+293
 double_up_card=140x126+60+293
 card_turned() { [ "$(changed armed "$1" "$double_up_card")" -gt 5000 ]; }
@@ -35,12 +30,12 @@ bet_lit dealt && fail "BET lit in a hand"
 
 # From card 2 released (the machine may have suggested keeping it), a click
 # shows its HOLD label and the next hides it.
-if hold2_shown dealt; then card2; fi
-e2e_wait_for "card 2 released" showing released hold2_hidden
+if hold_shown dealt 2; then card2; fi
+e2e_wait_for "card 2 released" showing released hold_hidden 2
 card2
-e2e_wait_for "clicking card 2 to show its HOLD" showing held hold2_shown
+e2e_wait_for "clicking card 2 to show its HOLD" showing held hold_shown 2
 card2
-e2e_wait_for "clicking card 2 again to hide its HOLD" showing released_again hold2_hidden
+e2e_wait_for "clicking card 2 again to hide its HOLD" showing released_again hold_hidden 2
 
 # Hands until one wins: a lost hand lights DEAL/DRAW again, a win lights SAME.
 won=""

@@ -8,23 +8,12 @@ e2e_start_display "$@"
 
 e2e_start_game "$1" --save-dir "$work"
 
-# How many pixels of a region of a screenshot have exactly this colour.
-count_colour() {
-    /usr/bin/convert "$work/$1.png" -crop "$2" +repage -fill black +opaque "rgb($3)" \
-        -fill white -opaque "rgb($3)" -format '%[fx:int(mean*w*h+0.5)]' info:
-}
-
 shot idle
-# The panel's band in the 790 x 600 window, its left frame line, and on the
-# line of the best hold the cards it keeps and its return.
+# The panel's band in the 790 x 600 window, and on the
+# line of the best hold the cards it keeps.
 band=709x73+42+499
-frame_x=43 frame_y=535
 best_cards=150x16+134+503
-best_return=64x16+272+503
 band_free() { [ "$(count_colour "$1" "$band" 0,0,0)" -eq $((709 * 73)) ]; }
-panel_shown() { [ "$(pixel "$1" $frame_x $frame_y)" = "0,0,255" ]; }
-# Worked out away from the window, the return comes after the deal has landed.
-return_shown() { [ "$(count_colour "$1" "$best_return" 255,255,255)" -gt 20 ]; }
 
 band_free idle || fail "the band is not free"
 press t
