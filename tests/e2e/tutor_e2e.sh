@@ -10,16 +10,18 @@ e2e_start_display "$@"
 
 e2e_start_game "$1" --save-dir "$work"
 
-# The five cards, and the trainer panel's YOU line where its remark goes.
+# The five cards, and the far end of the trainer panel's YOU line: the
+# holds' own worth, red while they fall below the best, is a short remark;
+# only the tutor's warning reaches out here.
 cards=752x126+34+293
-you_remark=390x17+352+536
+warning_tail=180x17+560+536
 # The trainer's cap, which names its mode.
 trainer_cap=70x44+273+661
 # The warning is red, and the holds stay open under it: DEAL/DRAW lit, QUIT
 # dark. A verdict, red for any cost, comes once the cards have been drawn:
 # with all caps dark as they slide, with QUIT lit once the hand is over.
 warned() {
-    deal_lit "$1" && ! quit_lit "$1" && [ "$(count_colour "$1" "$you_remark" 255,96,96)" -gt 20 ]
+    deal_lit "$1" && ! quit_lit "$1" && [ "$(count_colour "$1" "$warning_tail" 255,96,96)" -gt 8 ]
 }
 warned_or_over() { warned "$1" || hand_over "$1"; }
 cap_changed() { [ "$(changed coach "$1" "$trainer_cap")" -gt 50 ]; }
