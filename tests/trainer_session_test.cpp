@@ -130,6 +130,38 @@ TEST(TrainerSession, CountsTheRunsMistakesAndTheirCost) {
     EXPECT_GT(session.costInCredits, 0);
 }
 
+// The grade: the best holds' worth at their stakes against what the
+// player's holds kept, worked out here exactly; a mistake is major above the
+// line, minor at or below it (the line put between this run's two costs).
+TEST(TrainerSession, GradesTheRunByTheReturnItKept) {
+    const HandCase hands[] = {
+        {"", "AS AC 5D 9H 2C", 10, Nothing, true},
+        {"", "KS KC KD 9H 2C", 5, Best, false},
+        {"", "Jk 4C 9D QH 2S", 1, Machine, false},
+        {"", "3S 3C 5D 9H JC", 150, Nothing, true},
+    };
+    mpq_class best = 0, kept = 0;
+    std::vector<mpq_class> costs;
+    for (const HandCase& c : hands) {
+        const HoldValues values = ValueHolds(Parsed(c.hand), c.stake);
+        const int held = c.choose(values);
+        best += Exact(values.holds[0].perUnit) * c.stake;
+        kept += Exact(WorthOf(values, held)) * c.stake;
+        if (c.mistake) costs.push_back(Exact(CostAgainstBest(values, held)));
+    }
+    ASSERT_EQ(costs.size(), 2u);
+    ASSERT_NE(costs[0], costs[1]);
+    TrainerSession session;
+    EXPECT_EQ(ReturnKept(session), 1) << "nothing judged, nothing lost";
+    session.majorLine = mpq_class((costs[0] + costs[1]) / 2).get_d();
+    for (const HandCase& c : hands)
+        PlayHand(session, c.hand, c.stake, c.choose);
+    EXPECT_NEAR(ReturnKept(session), mpq_class(kept / best).get_d(), 1e-12);
+    EXPECT_LT(ReturnKept(session), 1);
+    EXPECT_EQ(session.mistakes, 2);
+    EXPECT_EQ(session.majorMistakes, 1);
+}
+
 TEST(TrainerSession, ADealNotYetDrawnHasNoVerdict) {
     TrainerSession session;
     const GameState dealt = Dealt(Parsed("AS AC 5D 9H 2C"), 10);

@@ -23,8 +23,11 @@ void Judge(TrainerSession& session) {
     verdict.mistake = verdict.costPerUnit.numerator > 0;
     session.verdict = verdict;
     session.handsJudged += 1;
+    session.bestInCredits += ToDouble(values.holds[0].perUnit) * session.stake;
+    session.keptInCredits += ToDouble(verdict.heldPerUnit) * session.stake;
     if (!verdict.mistake) return;
     session.mistakes += 1;
+    if (ToDouble(verdict.costPerUnit) > session.majorLine) session.majorMistakes += 1;
     session.costPerUnit += ToDouble(verdict.costPerUnit);
     session.costInCredits += ToDouble(verdict.costInCredits);
 }
@@ -58,6 +61,10 @@ bool TakeValues(TrainerSession& session, std::uint64_t deal, const HoldValues& v
     session.values = values;
     Judge(session);
     return true;
+}
+
+double ReturnKept(const TrainerSession& session) {
+    return session.bestInCredits > 0 ? session.keptInCredits / session.bestInCredits : 1;
 }
 
 TrainerMode NextTrainerMode(TrainerMode mode) {

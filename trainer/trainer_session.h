@@ -31,6 +31,9 @@ struct TutorWarning {
     Fraction costInCredits;  // the same at the hand's stake
 };
 
+// By default a mistake that gives up more than this a unit staked is major.
+inline constexpr double kMajorMistakeLine = 0.05;
+
 // Asks for the worth of every hold of a hand just dealt.
 struct ValuationRequest {
     std::uint64_t deal = 0;
@@ -53,9 +56,19 @@ struct TrainerSession {
     // The run: hands judged, the mistakes among them and what they cost.
     int handsJudged = 0;
     int mistakes = 0;
+    int majorMistakes = 0;  // those that gave up more than `majorLine` a unit
     double costPerUnit = 0;
     double costInCredits = 0;
+    // What the best holds were worth at their stakes, and what the player's kept.
+    double bestInCredits = 0;
+    double keptInCredits = 0;
+
+    double majorLine = kMajorMistakeLine;
 };
+
+// The share of the best holds' expected return that the player's holds kept
+// over the run, weighted by stake: 1 before any hand is judged.
+double ReturnKept(const TrainerSession& session);
 
 // Called after every key press and tick. Returns a request when a new hand
 // has just been dealt and its holds can be chosen; follows the holds while

@@ -501,10 +501,6 @@
         <translation>មិនទាន់វាយតម្លៃដៃណាមួយនៅឡើយ</translation>
     </message>
     <message>
-        <source>%1 in %2 %3: %4 a unit, %5 credits in all</source>
-        <translation>%1 ក្នុង %2 %3៖ %4 ក្នុងមួយឯកតា សរុប %5 ក្រេឌីត</translation>
-    </message>
-    <message>
         <source>mistake</source>
         <translation>កំហុស</translation>
     </message>
@@ -531,6 +527,10 @@
     <message>
         <source>gives up %1 a unit, %2 credits: fix, or draw again</source>
         <translation>ខាត %1/ឯកតា %2 ក្រេឌីត៖ ប្ដូរ ឬដូរម្ដងទៀត</translation>
+    </message>
+    <message>
+        <source>%1 %2 in %3 %4, %5 major: %6 credits in all</source>
+        <translation>%1 %2 ក្នុង %3 %4 ធ្ងន់ %5៖ សរុប %6 ក្រេឌីត</translation>
     </message>
 </context>
 </TS>

@@ -66,4 +66,10 @@ void SaveLettering(Lettering lettering) {
         .setValue("lettering/language", QString::fromStdString(LetteringCode(lettering)));
 }
 
+double LoadMajorMistakeLine() {
+    return QSettings(kOrganisation, kApplication)
+        .value("trainer/majorMistake", kMajorMistakeLine)
+        .toDouble();
+}
+
 }  // namespace quibo

@@ -26,6 +26,8 @@ void SaveTrainerMode(TrainerMode mode);
 // The share of a unit's best return a hold may give up before the tutor
 // stops its draw.
 double LoadTutorShare();
+// A mistake that gives up more than this a unit staked is major.
+double LoadMajorMistakeLine();
 
 // The language chosen with --lang at an earlier start; English at first.
 Lettering LoadLettering();

@@ -19,6 +19,7 @@ namespace {
 
 constexpr int kReturnDigits = 4;
 constexpr int kCreditDigits = 2;
+constexpr int kShareDigits = 2;
 
 // Columns and lines at 1x, inside the panel.
 constexpr double kOverlayHeadingX = 10;
@@ -139,15 +140,16 @@ TrainerLine RunLine(const TrainerSession& session) {
         line.remark = QCoreApplication::translate("TrainerPanel", "no hand judged yet");
         return line;
     }
-    line.figure = QString::number(session.mistakes);
+    line.figure = QString::number(100 * ReturnKept(session), 'f', kShareDigits) + "%";
     line.remark =
-        QCoreApplication::translate("TrainerPanel", "%1 in %2 %3: %4 a unit, %5 credits in all")
+        QCoreApplication::translate("TrainerPanel", "%1 %2 in %3 %4, %5 major: %6 credits in all")
+            .arg(session.mistakes)
             .arg(session.mistakes == 1 ? QCoreApplication::translate("TrainerPanel", "mistake")
                                        : QCoreApplication::translate("TrainerPanel", "mistakes"))
             .arg(session.handsJudged)
             .arg(session.handsJudged == 1 ? QCoreApplication::translate("TrainerPanel", "hand")
                                           : QCoreApplication::translate("TrainerPanel", "hands"))
-            .arg(session.costPerUnit, 0, 'f', kReturnDigits)
+            .arg(session.majorMistakes)
             .arg(session.costInCredits, 0, 'f', kCreditDigits);
     line.tone = session.mistakes > 0 ? TrainerLine::Tone::Bad : TrainerLine::Tone::Quiet;
     return line;
@@ -217,6 +219,7 @@ std::array<TrainerLine, 4> TrainerLines(const TrainerSession& session) {
 }
 
 TrainerPanel::TrainerPanel(QWidget* parent) : QWidget(parent), mode_(LoadTrainerMode()) {
+    session_.majorLine = LoadMajorMistakeLine();
     setAccessibleName("Trainer");
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -123,7 +123,11 @@ TEST(TrainerPanel, NamesTheBestHoldAfterADealAndJudgesTheDraw) {
                              .arg(QString::fromStdString(FractionDecimal(WorthOf(values, 0), 4)))
                              .arg(QString::fromStdString(FractionDecimal(cost, 4)))))
         << panel.accessibleDescription().toStdString();
-    EXPECT_TRUE(panel.accessibleDescription().contains("THIS RUN 1 mistake in 1 hand"));
+    // Throwing the aces away gives up far more than the default line: a major mistake.
+    const double kept = ToDouble(WorthOf(values, 0)) / ToDouble(values.holds[0].perUnit);
+    EXPECT_TRUE(panel.accessibleDescription().contains(
+        QString("THIS RUN %1% 1 mistake in 1 hand, 1 major").arg(100 * kept, 0, 'f', 2)))
+        << panel.accessibleDescription().toStdString();
     SaveTrainerMode(TrainerMode::Off);
 }
 
