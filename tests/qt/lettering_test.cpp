@@ -80,14 +80,16 @@ bool Differ(const QColor& a, const QColor& b) {
 // word's place above the key hint, clear of its edges (a word cut off there
 // would reach them).
 TEST(ButtonPanelLettering, EveryWordFitsItsCapInEachLanguage) {
-    PanelLook offer, guess, muted;
+    PanelLook offer, guess, muted, coach, tutor;
     offer.mode = PanelMode::Offer;
     guess.mode = PanelMode::Guess;
     muted.muted = true;
+    coach.trainer = TrainerMode::Coach;
+    tutor.trainer = TrainerMode::Tutor;
     for (Lettering lettering : {Lettering::English, Lettering::Khmer}) {
         InLettering chosen(lettering);
         for (const PanelButton& button : kPanelButtons)
-            for (const PanelLook& look : {PanelLook{}, offer, guess, muted}) {
+            for (const PanelLook& look : {PanelLook{}, offer, guess, muted, coach, tutor}) {
                 const QString word = PanelWord(button, look);
                 SCOPED_TRACE(LetteringCode(lettering) + " " + word.toStdString());
                 if (lettering == Lettering::Khmer) {
