@@ -17,13 +17,6 @@ using testing::Exact;
 using testing::Parsed;
 using testing::TestMachine;
 
-Fraction WorthOf(const HoldValues& values, int marks) {
-    for (const HoldValue& hold : values.holds)
-        if (hold.marks == marks) return hold.perUnit;
-    ADD_FAILURE() << "no hold " << marks;
-    return {};
-}
-
 // The state record as the machine leaves it: the dealt hand open for holds
 // with the suggestion marked, then the draw press with the player's holds.
 GameState Dealt(const HandCards& cards, int stake) {

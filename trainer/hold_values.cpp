@@ -147,11 +147,19 @@ HoldValues ValueHolds(const HandCards& dealt, int stake, std::span<const int> de
     return values;
 }
 
+namespace {
+const HoldValue& HoldOf(const HoldValues& values, int marks) {
+    return *std::find_if(values.holds.begin(), values.holds.end(),
+                         [&](const HoldValue& held) { return held.marks == marks; });
+}
+}  // namespace
+
+Fraction WorthOf(const HoldValues& values, int marks) {
+    return HoldOf(values, marks).perUnit;
+}
+
 Fraction CostAgainstBest(const HoldValues& values, int marks) {
-    const HoldValue& hold =
-        *std::find_if(values.holds.begin(), values.holds.end(),
-                      [&](const HoldValue& held) { return held.marks == marks; });
-    return Reduced(values.holds[0].scaled - hold.scaled, values.scale);
+    return Reduced(values.holds[0].scaled - HoldOf(values, marks).scaled, values.scale);
 }
 
 HoldValues ValueHolds(const HandCards& dealt, int stake) {

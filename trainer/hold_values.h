@@ -26,6 +26,8 @@ struct HoldValues {
     Int128 scale = 1;           // perUnit of every hold is scaled / scale
 };
 
+// What holding `marks` is worth, per unit staked.
+Fraction WorthOf(const HoldValues& values, int marks);
 // What holding `marks` gives up against the best hold, per unit staked.
 Fraction CostAgainstBest(const HoldValues& values, int marks);
 

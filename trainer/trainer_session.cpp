@@ -16,8 +16,7 @@ void Judge(TrainerSession& session) {
     const HoldValues& values = *session.values;
     TrainerVerdict verdict;
     verdict.held = *session.held;
-    for (const HoldValue& hold : values.holds)
-        if (hold.marks == verdict.held) verdict.heldPerUnit = hold.perUnit;
+    verdict.heldPerUnit = WorthOf(values, verdict.held);
     verdict.costPerUnit = CostAgainstBest(values, verdict.held);
     verdict.costInCredits = AtStake(verdict.costPerUnit, session.stake);
     verdict.mistake = verdict.costPerUnit.numerator > 0;
@@ -28,7 +27,6 @@ void Judge(TrainerSession& session) {
     if (!verdict.mistake) return;
     session.mistakes += 1;
     if (ToDouble(verdict.costPerUnit) > session.majorLine) session.majorMistakes += 1;
-    session.costPerUnit += ToDouble(verdict.costPerUnit);
     session.costInCredits += ToDouble(verdict.costInCredits);
 }
 

@@ -57,7 +57,6 @@ struct TrainerSession {
     int handsJudged = 0;
     int mistakes = 0;
     int majorMistakes = 0;  // those that gave up more than `majorLine` a unit
-    double costPerUnit = 0;
     double costInCredits = 0;
     // What the best holds were worth at their stakes, and what the player's kept.
     double bestInCredits = 0;

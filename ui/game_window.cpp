@@ -81,7 +81,6 @@ void GameWindow::StartTicking() {
 }
 
 void GameWindow::paintEvent(QPaintEvent* event) {
-    art::FitPictureCache(size() * devicePixelRatioF());
     QPainter painter(this);
     const ScreenFit fit = FitCabinet(size());
     for (const QRect& part : event->region()) {
@@ -216,6 +215,7 @@ void GameWindow::resizeEvent(QResizeEvent*) {
     panel_.Place(PanelArea(fit));
     recall_.setGeometry(canvas.toAlignedRect());
     escHint_.Place(canvas, PromptBand(machine_.screen));
+    art::FitPictureCache(size() * devicePixelRatioF());
 }
 
 GameWindow::~GameWindow() {

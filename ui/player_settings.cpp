@@ -7,6 +7,8 @@ namespace quibo {
 namespace {
 constexpr char kOrganisation[] = "quibo";
 constexpr char kApplication[] = "player";
+// The trainer's modes as the settings file spells them, in TrainerMode's order.
+constexpr const char* kModeNames[] = {"off", "coach", "tutor"};
 }  // namespace
 
 PlayerSettings LoadPlayerSettings() {
@@ -30,10 +32,6 @@ bool LoadSoundMuted() {
 void SaveSoundMuted(bool muted) {
     QSettings(kOrganisation, kApplication).setValue("sound/muted", muted);
 }
-
-namespace {
-constexpr const char* kModeNames[] = {"off", "coach", "tutor"};
-}  // namespace
 
 TrainerMode LoadTrainerMode() {
     const QSettings settings(kOrganisation, kApplication);

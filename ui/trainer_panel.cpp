@@ -74,12 +74,6 @@ QString WorkingItOut() {
     return QCoreApplication::translate("TrainerPanel", "working it out");
 }
 
-Fraction WorthOf(const HoldValues& values, int marks) {
-    for (const HoldValue& hold : values.holds)
-        if (hold.marks == marks) return hold.perUnit;
-    return {};
-}
-
 // A hold's worth, and how far it falls below the best.
 TrainerLine WorthLine(const char* heading, const HoldValues& values, int marks) {
     TrainerLine line = Line(heading, marks, Decimal(WorthOf(values, marks), kReturnDigits));
@@ -220,6 +214,8 @@ std::array<TrainerLine, 4> TrainerLines(const TrainerSession& session) {
 
 TrainerPanel::TrainerPanel(QWidget* parent) : QWidget(parent), mode_(LoadTrainerMode()) {
     session_.majorLine = LoadMajorMistakeLine();
+    // The tutor's share is of what a unit returns under the best play.
+    tutorLimitPerUnit_ = LoadTutorShare() * QString(kBestReturnDecimal).toDouble();
     setAccessibleName("Trainer");
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -243,12 +239,12 @@ void TrainerPanel::NextMode(const GameState& s) {
 }
 
 bool TrainerPanel::HoldsBackDraw(const Machine& m, int key) {
-    if (mode_ != TrainerMode::Tutor) return false;
+    // Only a press while the holds are open can draw; the probe, which runs
+    // the key on copies of the machine, is left for those.
+    if (mode_ != TrainerMode::Tutor || !HoldsOpen(m.state)) return false;
     const int codes[] = {key};
     if (!ProbeKeys(m, codes).front().draws) return false;
-    // The share is of what a unit returns under the best play.
-    const double limitPerUnit = LoadTutorShare() * QString(kBestReturnDecimal).toDouble();
-    if (!HoldBackDraw(session_, KeptMarks(m.state), limitPerUnit)) return false;
+    if (!HoldBackDraw(session_, KeptMarks(m.state), tutorLimitPerUnit_)) return false;
     Show();
     return true;
 }

@@ -69,12 +69,6 @@ bool PanelSays(TrainerPanel& panel, const QString& text) {
     return panel.accessibleDescription().contains(text);
 }
 
-Fraction WorthOf(const HoldValues& values, int marks) {
-    for (const HoldValue& hold : values.holds)
-        if (hold.marks == marks) return hold.perUnit;
-    return {};
-}
-
 // Five joker lots that make no joker, then A♠ A♣ 5♦ 9♥ 2♣.
 void DealAcesNext(TestMachine& t) {
     for (double f : {0.5, 0.5, 0.5, 0.5, 0.5, 0.009615, 0.259615, 0.586538, 0.913462, 0.278846})

@@ -68,7 +68,8 @@ QImage RenderPicture(Picture picture, QSize size, qreal devicePixelRatio = 1);
 // so memory stays flat however long the play.
 QPixmap CachedPicture(Picture picture, QSize size, qreal devicePixelRatio = 1);
 
-// Sizes the cache's budget for a window of this many device pixels.
+// Sizes the cache's budget for a window of this many device pixels; the
+// window calls it as its size changes.
 void FitPictureCache(QSize devicePixels);
 
 }  // namespace quibo::art
