@@ -1,0 +1,23 @@
+// A chart line in words: "4 to a straight flush (2 ways, 1 high)".
+// The words are English; a window lettering another language passes its
+// own translation of each, so both languages build a line the same way.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "trainer/hold_pattern.h"
+
+namespace quibo {
+
+// Marks an English text that the window translates (its lettering tools
+// gather these as they gather its own), in the context of the chart.
+#define LETTERED(context, text) text
+
+// Returns the text to show for an English one; it may hold %1 and %2.
+using Lettering = std::function<std::string(const char* english)>;
+std::string English(const char* english);
+
+std::string ChartLineText(const HoldPattern& pattern, const Lettering& letter = English);
+
+}  // namespace quibo
