@@ -11,6 +11,8 @@
 #include "core/evaluator.h"
 #include "tools/analyze/analyze.h"
 #include "tools/analyze/best_hold.h"
+#include "tools/strategy/chart_search.h"
+#include "trainer/hold_values.h"
 
 namespace quibo::analyze {
 namespace {
@@ -100,6 +102,17 @@ mpq_class Enumerated(const AnalyzeOptions& options) {
                     for (int p = 1; p <= 5; ++p)
                         if (HoldFlag(s, p) != 1) held[p - 1] = -2;
                     sum += PlayedOut(deck, dealt, held, pay);
+                } else if (options.strategy == Strategy::Chart) {
+                    // The chart as the trainer reads it: by positions, every hold valued.
+                    HandCards cards;
+                    for (int p = 0; p < 5; ++p)
+                        cards[p] = items[p] == kJokerItem ? kJoker : deck[items[p]];
+                    const int marks =
+                        ChartHoldOf(*options.chart, cards, ValueHolds(cards, options.stake, deck))
+                            ->marks;
+                    for (int p = 0; p < 5; ++p)
+                        if (!(marks & (1 << p))) held[p] = -2;
+                    sum += PlayedOut(deck, dealt, held, pay);
                 } else {
                     mpq_class best = -1;
                     for (int mask = 0; mask < 32; ++mask) {
@@ -111,7 +124,8 @@ mpq_class Enumerated(const AnalyzeOptions& options) {
                     sum += best;
                 }
                 ++orders;
-                if (options.strategy == Strategy::Optimal) break;  // the best hold ignores order
+                // The best hold and the chart's ignore the order.
+                if (options.strategy != Strategy::Machine) break;
             } while (std::next_permutation(items.begin(), items.end()));
             total += dealChance * sum / orders;
         });
@@ -135,6 +149,18 @@ TEST(Analyze, MatchesEnumerationOnASmallDeck) {
         EXPECT_EQ(Analyze(options).returnToPlayer, Enumerated(options))
             << (strategy == Strategy::Machine ? "machine" : "optimal");
     }
+}
+
+TEST(Analyze, CountsAChartsReturnAsEnumerationDoesOnASmallDeck) {
+    AnalyzeOptions options;
+    options.deck = SmallDeck();
+    options.stake = 20;
+    options.threads = 2;
+    const FinalHandTables tables(options.deck, 2);
+    const StrategyChart chart = DeriveChart(tables, options.deck, {options.stake, 2, 8}).chart;
+    options.strategy = Strategy::Chart;
+    options.chart = &chart;
+    EXPECT_EQ(Analyze(options, tables).returnToPlayer, Enumerated(options));
 }
 
 class FullDeckHolds : public ::testing::Test {

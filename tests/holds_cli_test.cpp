@@ -43,6 +43,10 @@ TEST(HoldsCommand, ReportsEveryHoldBestFirstWithTheMachinesMarked) {
     EXPECT_EQ(report["machine"], "11111");
     EXPECT_EQ(report["machineCostExact"], "266627/214461");
     EXPECT_DOUBLE_EQ(report["machineCost"].get<double>(), 266627.0 / 214461);
+    // Of two holds alike, the chart keeps the higher cards.
+    EXPECT_EQ(report["chart"]["hold"], "10011");
+    EXPECT_EQ(report["chart"]["lineText"], "three of a kind");
+    EXPECT_EQ(report["chart"]["costExact"], "0");
 }
 
 }  // namespace

@@ -96,6 +96,19 @@ std::string CardText(int card) {
     return text + kSuits[SuitOf(card) - 1];
 }
 
+std::string KeptText(const HandCards& cards, int marks) {
+    std::string text;
+    for (int p = 0; p < 5; ++p) {
+        if (p > 0) text += ' ';
+        text += marks & (1 << p) ? CardText(cards[p]) : "--";
+    }
+    return text;
+}
+
+std::string HandText(const HandCards& cards) {
+    return KeptText(cards, 0b11111);
+}
+
 std::string EvaluateText(const HandCards& cards) {
     GameState s = EvaluateCards(cards);
     std::string text = std::to_string(s.handClass) + ' ';

@@ -20,6 +20,11 @@ std::optional<HandCards> ParseHand(std::string_view line, std::string& error);
 // A card in the notation ParseHand reads: "Jk", "10H", "AS".
 std::string CardText(int card);
 
+// The held cards in their positions, "--" where a card is replaced (bit
+// p - 1 of marks: position p is held); the whole hand.
+std::string KeptText(const HandCards& cards, int marks);
+std::string HandText(const HandCards& cards);
+
 // "6 11111": the class and the marks that the evaluation of a freshly dealt
 // hand leaves.
 std::string EvaluateText(const HandCards& cards);

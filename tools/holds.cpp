@@ -7,10 +7,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "built_in_charts.h"
 #include "core/game_state.h"
 #include "sequencer/bonus.h"
 #include "tools/eval.h"
+#include "trainer/chart_words.h"
 #include "trainer/hold_values.h"
+#include "trainer/strategy_chart.h"
 
 namespace quibo {
 
@@ -18,23 +21,19 @@ namespace {
 
 constexpr int kDigits = 10;
 
-// The held cards in their positions, "--" where a card is replaced.
-std::string KeptText(const HandCards& cards, int marks) {
-    std::string text;
-    for (int p = 0; p < 5; ++p) {
-        if (p > 0) text += ' ';
-        text += marks & (1 << p) ? CardText(cards[p]) : "--";
-    }
-    return text;
-}
-
-std::string HandText(const HandCards& cards) {
-    return KeptText(cards, 0b11111);
-}
-
 std::string BonusText(int stake) {
     Money bonus = BonusForStake(stake);
     return bonus > 0 ? "888 bonus " + std::to_string(bonus) : "no 888 bonus";
+}
+
+// The hold of the chart built in for the stake, and its line.
+ChartHold ChartHoldAt(const HandCards& cards, int stake, const HoldValues& values) {
+    const StrategyChart chart{BuiltInChartFor(stake).lines};
+    return *ChartHoldOf(chart, cards, values);
+}
+
+std::string LineText(int stake, const ChartHold& hold) {
+    return ChartLineText(PatternFromId(BuiltInChartFor(stake).lines[hold.line]));
 }
 
 void PrintTable(const HandCards& cards, int stake, const HoldValues& values, std::ostream& out) {
@@ -55,6 +54,11 @@ void PrintTable(const HandCards& cards, int stake, const HoldValues& values, std
     out << "the machine holds " << MarksText(values.suggested) << ", "
         << FractionDecimal(values.costOfSuggestion, kDigits) << " ("
         << FractionText(values.costOfSuggestion) << ") below the best\n";
+    const ChartHold chart = ChartHoldAt(cards, stake, values);
+    const Fraction chartCost = CostAgainstBest(values, chart.marks);
+    out << "the strategy chart holds " << MarksText(chart.marks) << " (line " << chart.line + 1
+        << ": " << LineText(stake, chart) << "), " << FractionDecimal(chartCost, kDigits) << " ("
+        << FractionText(chartCost) << ") below the best\n";
 }
 
 void PrintJson(const HandCards& cards, int stake, const HoldValues& values, std::ostream& out) {
@@ -72,6 +76,11 @@ void PrintJson(const HandCards& cards, int stake, const HoldValues& values, std:
                                      {"machine", MarksText(values.suggested)},
                                      {"machineCost", ToDouble(values.costOfSuggestion)},
                                      {"machineCostExact", FractionText(values.costOfSuggestion)}};
+    const ChartHold chart = ChartHoldAt(cards, stake, values);
+    const Fraction chartCost = CostAgainstBest(values, chart.marks);
+    report["chart"] = {{"hold", MarksText(chart.marks)}, {"kept", KeptText(cards, chart.marks)},
+                       {"line", chart.line + 1},         {"lineText", LineText(stake, chart)},
+                       {"cost", ToDouble(chartCost)},    {"costExact", FractionText(chartCost)}};
     out << report.dump(2) << '\n';
 }
 

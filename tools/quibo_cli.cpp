@@ -14,6 +14,7 @@
 #include "tools/simulate.h"
 #include "tools/soak/command.h"
 #include "tools/sounds.h"
+#include "tools/strategy/command.h"
 
 namespace {
 
@@ -38,9 +39,11 @@ int main(int argc, char** argv) {
 
     // In the order of the help's list.
     const quibo::Command commands[] = {
-        quibo::ReplayCommand(app), quibo::RecallCommand(app),   quibo::MetersCommand(app),
-        quibo::EvalCommand(app),   quibo::SimulateCommand(app), quibo::analyze::AnalyzeCommand(app),
-        quibo::SoundsCommand(app), quibo::HoldsCommand(app),    quibo::soak::SoakCommand(app),
+        quibo::ReplayCommand(app),     quibo::RecallCommand(app),
+        quibo::MetersCommand(app),     quibo::EvalCommand(app),
+        quibo::SimulateCommand(app),   quibo::analyze::AnalyzeCommand(app),
+        quibo::SoundsCommand(app),     quibo::HoldsCommand(app),
+        quibo::soak::SoakCommand(app), quibo::analyze::StrategyCommand(app),
     };
 
     // Every usage error exits 2, as the other errors of the command line do.

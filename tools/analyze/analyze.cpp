@@ -4,8 +4,8 @@
 // is enumerated beyond the dealt hands; the chances are summed as integers
 // per (dealt jokers, replaced positions, jokers drawn) and turned into one
 // exact rational at the end. The best hold of a hand is found with all its
-// holds valued together (best_hold.h), and on the full deck both strategies
-// count one hand of each suit orbit for the whole orbit.
+// holds valued together (best_hold.h), and on the full deck every strategy
+// counts one hand of each suit orbit for the whole orbit (dealt_hands.h).
 #include "tools/analyze/analyze.h"
 
 #include <algorithm>
@@ -16,6 +16,8 @@
 
 #include "core/cards.h"
 #include "tools/analyze/best_hold.h"
+#include "tools/analyze/chart_hold.h"
+#include "tools/analyze/dealt_hands.h"
 #include "tools/parallel.h"
 
 namespace quibo::analyze {
@@ -66,50 +68,24 @@ bool IsFullDeck(const Deck& deck) {
     return deck == FullDeck();
 }
 
-// Under a change of suits every class stays the same (the joker's own suit
-// matters only with four jokers, whose class is fixed), so the best hold of
-// a hand is worth as much as that of any hand with its suits permuted. The
-// machine's marks follow the cards too, as its evaluator compares suits
-// without reading them, except with four jokers, where its flush test reads
-// the jokers' own suit. A hand stands for its whole orbit when it is the
-// orbit's smallest index: indices order the sets of one size as their bit
-// masks do, so that is the hand whose rank masks fall from suit to suit, and
-// its orbit counts the distinct orders of those four masks.
-int SuitOrbit(const CardSet& regular) {
-    // A deck number is 13 times the suit plus the rank less one.
-    std::uint64_t cards = 0;
-    for (int i = 0; i < regular.size; ++i)
-        cards |= std::uint64_t{1} << regular.cards[i];
-    std::array<std::uint64_t, 4> masks{};
-    for (int suit = 0; suit < 4; ++suit)
-        masks[suit] = cards >> (13 * suit) & 0x1FFF;
-    int orbit = 24, equalRun = 1;
-    for (int suit = 1; suit < 4; ++suit) {
-        if (masks[suit] > masks[suit - 1]) return 0;
-        equalRun = masks[suit] == masks[suit - 1] ? equalRun + 1 : 1;
-        orbit /= equalRun;
-    }
-    return orbit;
-}
-
 struct Worker {
     const AnalyzeOptions& options;
     const FinalHandTables& tables;
-    const PaidTables* paid;  // for the optimal strategy
-    bool suitSymmetry;
+    const PaidTables* paid;  // for the best holds and the chart
     Tally tally;
     std::uint64_t evaluated = 0;
 
-    void Deal(const DealtHand& dealt) {
-        const bool optimal = options.strategy == Strategy::Optimal;
-        const bool symmetric = suitSymmetry && (optimal || dealt.jokers < 4);
-        const int orbit = symmetric ? SuitOrbit(dealt.regular) : 1;
-        if (orbit == 0) return;
+    void Deal(const DealtHand& dealt, int orbit) {
         ++evaluated;
-        if (optimal) {
-            const int pool = tables.DeckSize() - dealt.regular.size;
+        const int pool = tables.DeckSize() - dealt.regular.size;
+        if (options.strategy == Strategy::Optimal) {
             tally.Add(dealt.jokers, CountDraws(tables, dealt, BestHold(*paid, dealt, pool)),
                       kOrderScale * orbit);
+            return;
+        }
+        if (options.strategy == Strategy::Chart) {
+            const Hold hold = ChartHoldOfDealt(*options.chart, *paid, options.deck, dealt, pool);
+            tally.Add(dealt.jokers, CountDraws(tables, dealt, hold), kOrderScale * orbit);
             return;
         }
         const std::vector<Hold> holds = MachineHolds(options.deck, dealt);
@@ -132,34 +108,39 @@ AnalyzeResult Analyze(const AnalyzeOptions& options) {
     return Analyze(options, FinalHandTables(options.deck, options.threads));
 }
 
+AnalyzeResult AnalyzeAtStake(const FinalHandTables& tables, Strategy strategy, int stake,
+                             int threads, const StrategyChart* chart) {
+    AnalyzeOptions options;
+    options.strategy = strategy;
+    options.stake = stake;
+    options.threads = threads;
+    options.chart = chart;
+    return Analyze(options, tables);
+}
+
 AnalyzeResult Analyze(const AnalyzeOptions& options, const FinalHandTables& tables,
                       const std::function<void(double)>& progress) {
     const int n = static_cast<int>(options.deck.size());
     const auto pay = PayOf(options);
-    const bool suitSymmetry = IsFullDeck(options.deck);
-    std::uint64_t total = 0;
-    for (int jokers = 0; jokers <= 5; ++jokers)
-        total += kChoose(n, 5 - jokers);
+    const std::uint64_t total = DealtHandCount(n);
 
     std::optional<PaidTables> paid;
-    if (options.strategy == Strategy::Optimal) paid.emplace(tables, pay);
+    if (options.strategy != Strategy::Machine) paid.emplace(tables, pay);
     std::vector<Worker> workers;
     for (int t = 0; t < options.threads; ++t)
-        workers.push_back(Worker{options, tables, paid ? &*paid : nullptr, suitSymmetry, {}, 0});
-    // Every thread walks all dealt hands and takes every threads-th one.
+        workers.push_back(Worker{options, tables, paid ? &*paid : nullptr, {}, 0});
+    // The machine's marks follow the cards too, as its evaluator compares
+    // suits without reading them, except with four jokers, where its flush
+    // test reads the jokers' own suit.
+    DealtWalk walk{n, options.threads, IsFullDeck(options.deck)};
+    if (options.strategy == Strategy::Machine) walk.orbitsBelowJokers = 4;
     std::atomic<std::uint64_t> walked{0};
-    auto run = [&](int t) {
-        std::uint64_t counter = 0;
-        for (int jokers = 0; jokers <= 5; ++jokers)
-            ForEachSubset(n, 5 - jokers, [&](const CardSet& regular) {
-                if (t == 0 && counter % 4096 == 0) walked = counter;
-                if (counter++ % options.threads != static_cast<std::uint64_t>(t)) return;
-                workers[t].Deal(DealtHand{regular, jokers});
-            });
-    };
-    RunInParallel(options.threads, run, [&] {
-        if (progress) progress(double(walked) / total);
-    });
+    WalkDealtHands(
+        walk, [&](int t, const DealtHand& dealt, int orbit) { workers[t].Deal(dealt, orbit); },
+        walked,
+        [&] {
+            if (progress) progress(double(walked) / total);
+        });
 
     Tally tally;
     AnalyzeResult result;
@@ -214,7 +195,8 @@ std::string DecimalText(const mpq_class& value, int digits) {
 namespace {
 
 const char* StrategyName(Strategy s) {
-    return s == Strategy::Machine ? "machine" : "optimal";
+    constexpr const char* kNames[] = {"machine", "optimal", "chart"};
+    return kNames[static_cast<int>(s)];
 }
 
 }  // namespace

@@ -14,10 +14,12 @@
 #include "core/hand_class.h"
 #include "tools/analyze/final_hands.h"
 #include "trainer/payouts.h"
+#include "trainer/strategy_chart.h"
 
 namespace quibo::analyze {
 
-enum class Strategy { Machine, Optimal };
+// The machine's suggested holds, the best hold of every hand, or a chart's.
+enum class Strategy { Machine, Optimal, Chart };
 
 struct AnalyzeOptions {
     Strategy strategy = Strategy::Machine;
@@ -26,6 +28,7 @@ struct AnalyzeOptions {
     Deck deck = FullDeck();
     RowMultipliers multipliers = PayTableMultipliers();
     bool bonus = true;
+    const StrategyChart* chart = nullptr;  // for Strategy::Chart
 };
 
 struct AnalyzeResult {
@@ -44,6 +47,9 @@ Payouts PayOf(const AnalyzeOptions& options);
 AnalyzeResult Analyze(const AnalyzeOptions& options, const FinalHandTables& tables,
                       const std::function<void(double)>& progress = {});
 AnalyzeResult Analyze(const AnalyzeOptions& options);
+// The full deck's tables at a stake with the pay table's multipliers.
+AnalyzeResult AnalyzeAtStake(const FinalHandTables& tables, Strategy strategy, int stake,
+                             int threads, const StrategyChart* chart = nullptr);
 
 std::string DecimalText(const mpq_class& value, int digits = 12);
 std::string AnalyzeTable(const AnalyzeOptions& options, const AnalyzeResult& result,

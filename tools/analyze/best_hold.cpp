@@ -19,7 +19,7 @@ PaidTables::PaidTables(const FinalHandTables& tables, const Payouts& pay)
         }
 }
 
-Hold BestHold(const PaidTables& paid, const DealtHand& dealt, int poolSize) {
+HoldWorths WorthsOfHolds(const PaidTables& paid, const DealtHand& dealt, int poolSize) {
     const int cards = dealt.regular.size;
     const int subsetCount = 1 << cards;
     const SubsetsOf subsets(dealt.regular);
@@ -36,25 +36,35 @@ Hold BestHold(const PaidTables& paid, const DealtHand& dealt, int poolSize) {
                 if (!(mask & (1 << bit))) row[mask] -= row[mask | (1 << bit)];
     }
     const DrawWeights& weight = DrawWeightsOf(poolSize);
-    int bestMask = 0, bestJokers = 0;
-    ExactValue bestValue = -1;
-    for (int mask = 0; mask < subsetCount; ++mask)
-        for (int held = 0; held <= dealt.jokers; ++held) {
+    HoldWorths worths{};
+    for (int held = 0; held <= dealt.jokers; ++held)
+        for (int mask = 0; mask < subsetCount; ++mask) {
             const int replaced = 5 - subsets.size[mask] - held;
-            ExactValue value = 0;
+            ExactValue& value = worths[held][mask];
             for (int added = 0; added <= replaced; ++added)
                 value += weight[replaced][added] * exactly[held + added][mask];
-            if (value > bestValue) {
-                bestValue = value;
+        }
+    return worths;
+}
+
+Hold HoldOfMask(const DealtHand& dealt, int mask, int held) {
+    Hold hold;
+    hold.jokers = held;
+    for (int i = 0; i < dealt.regular.size; ++i)
+        if (mask & (1 << i)) hold.regular.Add(dealt.regular.cards[i]);
+    return hold;
+}
+
+Hold BestHold(const PaidTables& paid, const DealtHand& dealt, int poolSize) {
+    const HoldWorths worths = WorthsOfHolds(paid, dealt, poolSize);
+    int bestMask = 0, bestJokers = 0;
+    for (int mask = 0; mask < 1 << dealt.regular.size; ++mask)
+        for (int held = 0; held <= dealt.jokers; ++held)
+            if (worths[held][mask] > worths[bestJokers][bestMask]) {
                 bestMask = mask;
                 bestJokers = held;
             }
-        }
-    Hold best;
-    best.jokers = bestJokers;
-    for (int i = 0; i < cards; ++i)
-        if (bestMask & (1 << i)) best.regular.Add(dealt.regular.cards[i]);
-    return best;
+    return HoldOfMask(dealt, bestMask, bestJokers);
 }
 
 }  // namespace quibo::analyze

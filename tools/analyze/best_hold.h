@@ -27,6 +27,14 @@ private:
     std::array<std::array<std::vector<std::int64_t>, 5>, 6> paid_;
 };
 
+// The value of every hold of a dealt hand: [held jokers][mask of its regular
+// cards], comparable between the holds of the hand (see ValueOf).
+using HoldWorths = std::array<std::array<ExactValue, 32>, 6>;
+HoldWorths WorthsOfHolds(const PaidTables& paid, const DealtHand& dealt, int poolSize);
+
+// The hold of `held` jokers and the regular cards of `mask`.
+Hold HoldOfMask(const DealtHand& dealt, int mask, int held);
+
 // The first of AllHolds(dealt) of the highest value.
 Hold BestHold(const PaidTables& paid, const DealtHand& dealt, int poolSize);
 
