@@ -1,7 +1,7 @@
 // quibo-shot: the screen a replay script leaves, with the button panel under
 // it, drawn by the game's own renderer into a PNG, for the README and for bug
 // reports.
-//   quibo-shot SCRIPT OUT.png [--scale S] [--help-page] [--lang en|km]
+//   quibo-shot SCRIPT OUT.png [--scale S] [--help-page | --chart-page] [--lang en|km]
 // When the script leaves the operator dialog open, the dialog is drawn.
 #include <CLI/CLI.hpp>
 #include <QApplication>
@@ -14,6 +14,7 @@
 
 #include "core/machine.h"
 #include "tools/replay.h"
+#include "ui/chart_page.h"
 #include "ui/code_dialog.h"
 #include "ui/help_page.h"
 #include "ui/lettering.h"
@@ -30,6 +31,10 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(0.25, 8.0));
     bool helpPage = false;
     cli.add_flag("--help-page", helpPage, "Draw the help page over the screen, as F1 shows it");
+    bool chartPage = false;
+    cli.add_flag("--chart-page", chartPage,
+                 "Draw the strategy chart over the screen, as F1 twice shows it")
+        ->excludes("--help-page");
     std::string lang = "en";
     cli.add_option("--lang", lang, "Language of the lettering: en (English) or km (Khmer)")
         ->check(CLI::IsMember({"en", "km"}));
@@ -63,10 +68,18 @@ int main(int argc, char** argv) {
                            QRectF(0, 0, quibo::kCanvasPixelsWide, quibo::kCanvasPixelsHigh), 1);
         quibo::PaintPanel(painter, quibo::PanelArea(fit),
                           quibo::PanelLookOf(*machine, false, quibo::TrainerMode::Off));
-        if (helpPage) {
-            quibo::HelpPage page(nullptr);
+        auto drawPage = [&](QWidget& page) {
             page.resize(quibo::CanvasArea(fit).size().toSize());
             page.render(&painter, fit.origin.toPoint());
+        };
+        if (helpPage) {
+            quibo::HelpPage page(nullptr);
+            drawPage(page);
+        }
+        if (chartPage) {
+            quibo::ChartPage page(nullptr);
+            page.Open(quibo::StakeInForce(machine->state));
+            drawPage(page);
         }
     }
     if (!image.save(QString::fromStdString(outPath))) {

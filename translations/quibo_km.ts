@@ -145,6 +145,160 @@
     </message>
 </context>
 <context>
+    <name>ChartLine</name>
+    <message>
+        <source>no win</source>
+        <translation>មិនឈ្នះ</translation>
+    </message>
+    <message>
+        <source>a paying pair or a joker</source>
+        <translation>មួយគូដែលឈ្នះ ឬចូកឃ័រ</translation>
+    </message>
+    <message>
+        <source>two pairs</source>
+        <translation>ពីរគូ</translation>
+    </message>
+    <message>
+        <source>three of a kind</source>
+        <translation>បីសន្លឹកដូចគ្នា</translation>
+    </message>
+    <message>
+        <source>a straight</source>
+        <translation>រត់តគ្នា</translation>
+    </message>
+    <message>
+        <source>a flush</source>
+        <translation>ប្រភេទដូចគ្នា</translation>
+    </message>
+    <message>
+        <source>a full house</source>
+        <translation>ហ្វូលហៅស៍</translation>
+    </message>
+    <message>
+        <source>four of a kind</source>
+        <translation>បួនសន្លឹកដូចគ្នា</translation>
+    </message>
+    <message>
+        <source>a straight flush</source>
+        <translation>រត់តគ្នាប្រភេទដូចគ្នា</translation>
+    </message>
+    <message>
+        <source>five of a kind</source>
+        <translation>ប្រាំសន្លឹកដូចគ្នា</translation>
+    </message>
+    <message>
+        <source>four jokers</source>
+        <translation>ចូកឃ័របួន</translation>
+    </message>
+    <message>
+        <source>five jokers</source>
+        <translation>ចូកឃ័រប្រាំ</translation>
+    </message>
+    <message>
+        <source>eights full</source>
+        <translation>ហ្វូលហៅស៍លេខ 8</translation>
+    </message>
+    <message>
+        <source> (1 way, %1 high)</source>
+        <translation> (1 ផ្លូវ, %1 ខ្ពស់)</translation>
+    </message>
+    <message>
+        <source> (%1 ways, %2 high)</source>
+        <translation> (%1 ផ្លូវ, %2 ខ្ពស់)</translation>
+    </message>
+    <message>
+        <source> (1 way)</source>
+        <translation> (1 ផ្លូវ)</translation>
+    </message>
+    <message>
+        <source> (%1 ways)</source>
+        <translation> (%1 ផ្លូវ)</translation>
+    </message>
+    <message>
+        <source> (%1 high)</source>
+        <translation> (%1 ខ្ពស់)</translation>
+    </message>
+    <message>
+        <source>a high card (7 to ace)</source>
+        <translation>បៀខ្ពស់មួយ (7 ដល់ A)</translation>
+    </message>
+    <message>
+        <source>a high card (7 to ace) in %1 straights</source>
+        <translation>បៀខ្ពស់មួយ (7 ដល់ A) ក្នុងរត់តគ្នា %1</translation>
+    </message>
+    <message>
+        <source>%1 high cards</source>
+        <translation>បៀខ្ពស់ %1 សន្លឹក</translation>
+    </message>
+    <message>
+        <source>a pair of eights</source>
+        <translation>មួយគូលេខ 8</translation>
+    </message>
+    <message>
+        <source>a high pair (7 to ace)</source>
+        <translation>មួយគូខ្ពស់ (7 ដល់ A)</translation>
+    </message>
+    <message>
+        <source>a low pair (2 to 6)</source>
+        <translation>មួយគូទាប (2 ដល់ 6)</translation>
+    </message>
+    <message>
+        <source>two pairs with eights</source>
+        <translation>ពីរគូមានលេខ 8</translation>
+    </message>
+    <message>
+        <source>three eights</source>
+        <translation>លេខ 8 បីសន្លឹក</translation>
+    </message>
+    <message>
+        <source>%1 to a straight flush</source>
+        <translation>%1 សន្លឹកឆ្ពោះទៅរត់តគ្នាប្រភេទដូចគ្នា</translation>
+    </message>
+    <message>
+        <source>%1 to a flush</source>
+        <translation>%1 សន្លឹកឆ្ពោះទៅប្រភេទដូចគ្នា</translation>
+    </message>
+    <message>
+        <source>%1 to a straight</source>
+        <translation>%1 សន្លឹកឆ្ពោះទៅរត់តគ្នា</translation>
+    </message>
+    <message>
+        <source>other cards</source>
+        <translation>បៀផ្សេងទៀត</translation>
+    </message>
+    <message>
+        <source>keep all five: %1</source>
+        <translation>ទុកទាំងប្រាំ៖ %1</translation>
+    </message>
+    <message>
+        <source>nothing: draw five new cards</source>
+        <translation>គ្មាន៖ ដូរបៀថ្មីទាំងប្រាំ</translation>
+    </message>
+    <message>
+        <source>a joker alone</source>
+        <translation>ចូកឃ័រមួយតែឯង</translation>
+    </message>
+    <message>
+        <source>%1 jokers alone</source>
+        <translation>ចូកឃ័រ %1 តែឯង</translation>
+    </message>
+</context>
+<context>
+    <name>ChartPage</name>
+    <message>
+        <source>&lt;h2&gt;Strategy chart, stake %1&lt;/h2&gt;</source>
+        <translation>&lt;h2&gt;តារាងយុទ្ធសាស្ត្រ ភ្នាល់ %1&lt;/h2&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Keep the cards of the highest line the hand offers; a joker counts as any card. When two holds share that line, keep the higher cards. A way is a straight the kept cards fit; a high card is 7 to ace.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;ទុកបៀនៃជួរខ្ពស់បំផុតដែលដៃនេះមាន; ចូកឃ័ររាប់ជាបៀណាក៏បាន។ បើការទុកពីរយ៉ាងស្ថិតក្នុងជួរតែមួយ ទុកបៀខ្ពស់ជាង។ ផ្លូវ គឺរត់តគ្នាមួយដែលបៀដែលទុកអាចចូលបាន; បៀខ្ពស់ គឺ 7 ដល់ A។&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Return.&lt;/b&gt; Played by this chart, the pay table returns %1 per credit staked at stake %2; the best hold of every hand returns %3.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;ផលសងវិញ។&lt;/b&gt; បើលេងតាមតារាងនេះ តារាងប្រាក់ឈ្នះសងវិញ %1 ក្នុងមួយក្រេឌីតដែលភ្នាល់ ពេលភ្នាល់ %2; ការទុកបៀល្អបំផុតគ្រប់ដៃ សងវិញ %3។&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
     <name>HelpPage</name>
     <message>
         <source>a pair of sevens or better (aces count high), or one joker</source>
@@ -215,8 +369,8 @@
         <translation>&lt;p&gt;&lt;b&gt;ផលសងវិញ។&lt;/b&gt; ក្នុងមួយក្រេឌីតដែលភ្នាល់ តារាងប្រាក់ឈ្នះសងវិញ %1 បើទុកបៀតាមការណែនាំរបស់ម៉ាស៊ីន និង %2 បើទុកបៀល្អបំផុតគ្រប់ដៃ។&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;Space&lt;/b&gt; adds a credit to the stake (up to 150; at 150 or with the last credit it deals). &lt;b&gt;Enter&lt;/b&gt; deals, then draws; after a hand it stakes the last stake again. &lt;b&gt;1&lt;/b&gt; to &lt;b&gt;5&lt;/b&gt; keep or release a card: the machine suggests what to keep. &lt;b&gt;Backspace&lt;/b&gt; takes a win into the credit; press it again to count faster. &lt;b&gt;Esc&lt;/b&gt; saves the credit and quits. &lt;b&gt;F1&lt;/b&gt; shows this page; any key or click closes it. &lt;b&gt;F11&lt;/b&gt; switches fullscreen, &lt;b&gt;M&lt;/b&gt; the sound, &lt;b&gt;T&lt;/b&gt; the trainer (the best hold of each hand dealt, and what your own holds cost). &lt;b&gt;F10&lt;/b&gt; is the operator&apos;s credit dialog. The buttons under the screen are the same keys (BET is Space, DEAL / DRAW Enter, COLLECT Backspace), lit while they can act; a click on a card keeps or releases it.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Space&lt;/b&gt; បន្ថែមមួយក្រេឌីតទៅភ្នាល់ (រហូតដល់ 150; ពេលដល់ 150 ឬពេលដាក់ក្រេឌីតចុងក្រោយ វាចែកបៀ)។ &lt;b&gt;Enter&lt;/b&gt; ចែកបៀ រួចដូរបៀ; ក្រោយមួយដៃ វាភ្នាល់ចំនួនមុនម្ដងទៀត។ &lt;b&gt;1&lt;/b&gt; ដល់ &lt;b&gt;5&lt;/b&gt; ទុក ឬលែងបៀមួយសន្លឹក៖ ម៉ាស៊ីនណែនាំបៀដែលគួរទុក។ &lt;b&gt;Backspace&lt;/b&gt; យកប្រាក់ឈ្នះចូលក្រេឌីត; ចុចម្ដងទៀតដើម្បីរាប់លឿនជាងមុន។ &lt;b&gt;Esc&lt;/b&gt; រក្សាទុកក្រេឌីត ហើយចាកចេញ។ &lt;b&gt;F1&lt;/b&gt; បង្ហាញទំព័រនេះ; គ្រាប់ចុចណាមួយ ឬការចុចកណ្ដុរ បិទវាវិញ។ &lt;b&gt;F11&lt;/b&gt; បិទបើកពេញអេក្រង់ &lt;b&gt;M&lt;/b&gt; បិទបើកសំឡេង &lt;b&gt;T&lt;/b&gt; បិទបើកការហ្វឹកហាត់ (ការទុកបៀល្អបំផុតនៃដៃនីមួយៗដែលបានចែក និងការខាតដែលការទុកបៀរបស់អ្នកបង្កឡើង)។ &lt;b&gt;F10&lt;/b&gt; ជាប្រអប់បញ្ចូលក្រេឌីតរបស់ប្រតិបត្តិករ។ ប៊ូតុងនៅក្រោមអេក្រង់ គឺជាគ្រាប់ចុចទាំងនោះដដែល (ភ្នាល់ គឺ Space, ចែក / ដូរ គឺ Enter, យកប្រាក់ គឺ Backspace) ហើយភ្លឺនៅពេលដែលវាអាចប្រើបាន; ចុចលើបៀមួយសន្លឹក ដើម្បីទុក ឬលែងវា។&lt;/p&gt;</translation>
+        <source>&lt;p&gt;&lt;b&gt;Space&lt;/b&gt; adds a credit to the stake (up to 150; at 150 or with the last credit it deals). &lt;b&gt;Enter&lt;/b&gt; deals, then draws; after a hand it stakes the last stake again. &lt;b&gt;1&lt;/b&gt; to &lt;b&gt;5&lt;/b&gt; keep or release a card: the machine suggests what to keep. &lt;b&gt;Backspace&lt;/b&gt; takes a win into the credit; press it again to count faster. &lt;b&gt;Esc&lt;/b&gt; saves the credit and quits. &lt;b&gt;F1&lt;/b&gt; shows this page, and again the strategy chart; any other key or a click closes it. &lt;b&gt;F11&lt;/b&gt; switches fullscreen, &lt;b&gt;M&lt;/b&gt; the sound, &lt;b&gt;T&lt;/b&gt; the trainer (the best hold of each hand dealt, and what your own holds cost). &lt;b&gt;F10&lt;/b&gt; is the operator&apos;s credit dialog. The buttons under the screen are the same keys (BET is Space, DEAL / DRAW Enter, COLLECT Backspace), lit while they can act; a click on a card keeps or releases it.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Space&lt;/b&gt; បន្ថែមមួយក្រេឌីតទៅភ្នាល់ (រហូតដល់ 150; ពេលដល់ 150 ឬពេលដាក់ក្រេឌីតចុងក្រោយ វាចែកបៀ)។ &lt;b&gt;Enter&lt;/b&gt; ចែកបៀ រួចដូរបៀ; ក្រោយមួយដៃ វាភ្នាល់ចំនួនមុនម្ដងទៀត។ &lt;b&gt;1&lt;/b&gt; ដល់ &lt;b&gt;5&lt;/b&gt; ទុក ឬលែងបៀមួយសន្លឹក៖ ម៉ាស៊ីនណែនាំបៀដែលគួរទុក។ &lt;b&gt;Backspace&lt;/b&gt; យកប្រាក់ឈ្នះចូលក្រេឌីត; ចុចម្ដងទៀតដើម្បីរាប់លឿនជាងមុន។ &lt;b&gt;Esc&lt;/b&gt; រក្សាទុកក្រេឌីត ហើយចាកចេញ។ &lt;b&gt;F1&lt;/b&gt; បង្ហាញទំព័រនេះ ហើយចុចម្ដងទៀតបង្ហាញតារាងយុទ្ធសាស្ត្រ; គ្រាប់ចុចផ្សេងទៀត ឬការចុចកណ្ដុរ បិទវាវិញ។ &lt;b&gt;F11&lt;/b&gt; បិទបើកពេញអេក្រង់ &lt;b&gt;M&lt;/b&gt; បិទបើកសំឡេង &lt;b&gt;T&lt;/b&gt; បិទបើកការហ្វឹកហាត់ (ការទុកបៀល្អបំផុតនៃដៃនីមួយៗដែលបានចែក និងការខាតដែលការទុកបៀរបស់អ្នកបង្កឡើង)។ &lt;b&gt;F10&lt;/b&gt; ជាប្រអប់បញ្ចូលក្រេឌីតរបស់ប្រតិបត្តិករ។ ប៊ូតុងនៅក្រោមអេក្រង់ គឺជាគ្រាប់ចុចទាំងនោះដដែល (ភ្នាល់ គឺ Space, ចែក / ដូរ គឺ Enter, យកប្រាក់ គឺ Backspace) ហើយភ្លឺនៅពេលដែលវាអាចប្រើបាន; ចុចលើបៀមួយសន្លឹក ដើម្បីទុក ឬលែងវា។&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

@@ -32,6 +32,7 @@ GameWindow::GameWindow(Machine& machine, Journal journal)
       dialog_(machine,
               [this](const std::function<void()>& call) { RunStep(StepKind::Dialog, 0, call); }),
       help_(this),
+      chart_(this),
       trainer_(this),
       panel_(this, [this](const PanelButton& button) { PressPanelButton(button); }),
       journal_(std::move(journal)),
@@ -105,11 +106,13 @@ void GameWindow::PressKey(int code) {
 }
 
 bool GameWindow::ClosePage() {
-    QWidget* shown = help_.isVisible()     ? static_cast<QWidget*>(&help_)
-                     : recall_.isVisible() ? &recall_
-                                           : nullptr;
-    if (shown) shown->hide();
-    return shown != nullptr;
+    for (QWidget* page : {static_cast<QWidget*>(&help_), static_cast<QWidget*>(&chart_),
+                          static_cast<QWidget*>(&recall_)})
+        if (page->isVisible()) {
+            page->hide();
+            return true;
+        }
+    return false;
 }
 
 void GameWindow::PressPanelButton(const PanelButton& button) {
@@ -172,9 +175,15 @@ void GameWindow::CycleTrainer() {
 }
 
 bool GameWindow::CabinetKey(const QKeyEvent& event) {
-    // Any key closes the help page, and goes no further.
-    if (help_.isVisible()) {
+    // F1 on the help page turns to the chart; any other key closes a page,
+    // and goes no further.
+    if (help_.isVisible() && event.key() == Qt::Key_F1) {
         help_.hide();
+        chart_.Open(StakeInForce(machine_.state));
+        return true;
+    }
+    if (help_.isVisible() || chart_.isVisible()) {
+        ClosePage();
         return true;
     }
     if (recall_.isVisible()) {
@@ -211,6 +220,7 @@ void GameWindow::resizeEvent(QResizeEvent*) {
     const ScreenFit fit = FitCabinet(size());
     const QRectF canvas = CanvasArea(fit);
     help_.setGeometry(canvas.toAlignedRect());
+    chart_.setGeometry(canvas.toAlignedRect());
     trainer_.Place(canvas);
     panel_.Place(PanelArea(fit));
     recall_.setGeometry(canvas.toAlignedRect());

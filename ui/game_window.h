@@ -11,6 +11,7 @@
 #include "core/machine.h"
 #include "journal/journal.h"
 #include "ui/button_panel.h"
+#include "ui/chart_page.h"
 #include "ui/code_dialog.h"
 #include "ui/esc_hint.h"
 #include "ui/help_page.h"
@@ -81,6 +82,7 @@ private:
     ScreenDamage damage_;
     CodeDialog dialog_;
     HelpPage help_;
+    ChartPage chart_;
     SoundPlayer sound_;
     TrainerPanel trainer_;
     ButtonPanel panel_;

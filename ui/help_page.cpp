@@ -1,22 +1,15 @@
 #include "ui/help_page.h"
 
 #include <QCoreApplication>
-#include <QPainter>
 
 #include "core/hand_class.h"
 #include "return_figures.h"
 #include "sequencer/bonus.h"
 #include "sequencer/pools.h"
-#include "ui/cabinet_geometry.h"
-#include "ui/overlay_style.h"
+#include "ui/overlay_page.h"
 
 namespace quibo {
 namespace {
-
-constexpr int kMargin = 20;  // pixels at 1x each side of the text
-constexpr int kTop = 10;     // and above it
-constexpr int kLargestPixels = 12;
-constexpr int kSmallestPixels = 8;
 
 // What makes each row, in the evaluator's own terms; a joker stands for any card.
 constexpr const char* kRowMakers[kPayRowCount + 1] = {
@@ -43,12 +36,6 @@ QString Row(int row) {
         .arg(QCoreApplication::translate("HelpPage", kRowMakers[row]));
 }
 
-// Six places are plenty for a player; the analyzer's decimal has all of them.
-QString ReturnText(const char* decimal) {
-    constexpr int kReturnPlaces = 6;
-    return QString::number(QString(decimal).toDouble(), 'f', kReturnPlaces);
-}
-
 }  // namespace
 
 QString HelpPageHtml() {
@@ -64,7 +51,8 @@ QString HelpPageHtml() {
                "last stake again. <b>1</b> to <b>5</b> keep or release a card: the machine "
                "suggests what to keep. <b>Backspace</b> takes a win into the credit; press it "
                "again to count faster. <b>Esc</b> saves the credit and quits. <b>F1</b> shows "
-               "this page; any key or click closes it. <b>F11</b> switches fullscreen, <b>M</b> "
+               "this page, and again the strategy chart; any other key or a click closes it. "
+               "<b>F11</b> switches fullscreen, <b>M</b> "
                "the sound, <b>T</b> the trainer (the best hold of each hand dealt, and what "
                "your own holds cost). "
                "<b>F10</b> is the operator's credit dialog. The buttons under the screen are "
@@ -106,33 +94,8 @@ QString HelpPageHtml() {
                .arg(ReturnText(kBestReturnDecimal));
 }
 
-HelpPage::HelpPage(QWidget* parent) : QWidget(parent) {
-    setAccessibleName("Help");
-    page_.setDefaultStyleSheet(QString("p, td { color: %1; } h2, b { color: %2; }")
-                                   .arg(kOverlayText.name(), kOverlayHeading.name()));
-    page_.setHtml(HelpPageHtml());
-    page_.setTextWidth(kCanvasPixelsWide - 2 * kMargin);
-    // Khmer lines stand taller than Latin ones: the letters are made smaller
-    // until the whole page fits the canvas.
-    for (int pixels = kLargestPixels; pixels >= kSmallestPixels; --pixels) {
-        page_.setDefaultFont(OverlayFont(pixels));
-        if (page_.size().height() <= kCanvasPixelsHigh - 2 * kTop) break;
-    }
-    hide();
-}
-
-void HelpPage::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.fillRect(rect(), kOverlayBackground);
-    const double scale = width() / double{kCanvasPixelsWide};
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.scale(scale, scale);
-    painter.translate(kMargin, kTop);
-    page_.drawContents(&painter);
-}
-
-void HelpPage::mousePressEvent(QMouseEvent*) {
-    hide();
+HelpPage::HelpPage(QWidget* parent) : OverlayPage(parent, "Help") {
+    LayOut(HelpPageHtml());
 }
 
 }  // namespace quibo

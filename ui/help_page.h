@@ -1,12 +1,12 @@
 // The help page over the game screen: the keys, the joker, what makes each
 // pay-table row, the double-up, the pools, the 888 bonus and the machine's
-// exact return, in plain words. Any key or click closes it; the machine runs
-// on underneath.
+// exact return, in plain words. F1 turns it to the strategy chart; any other
+// key or a click closes it.
 #pragma once
 
 #include <QString>
-#include <QTextDocument>
-#include <QWidget>
+
+#include "ui/overlay_page.h"
 
 namespace quibo {
 
@@ -14,17 +14,9 @@ namespace quibo {
 // own rules and the return figures worked out at build time.
 QString HelpPageHtml();
 
-class HelpPage : public QWidget {
+class HelpPage : public OverlayPage {
 public:
     explicit HelpPage(QWidget* parent);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-
-private:
-    // Laid out once, at the canvas's width at 1x; painting only scales it.
-    QTextDocument page_;
 };
 
 }  // namespace quibo

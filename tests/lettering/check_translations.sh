@@ -12,8 +12,8 @@ failed=0
 for ts in "$@"; do
     copy=$scratch/$(basename "$ts")
     cp "$ts" "$copy"
-    "$lupdate" -silent -no-obsolete -locations none "$root"/ui/*.cpp "$root"/ui/*.h "$root"/ui/art/*.cpp \
-        -ts "$copy"
+    "$lupdate" -silent -no-obsolete -locations none -tr-function-alias QT_TRANSLATE_NOOP+=LETTERED \
+        "$root"/ui/*.cpp "$root"/ui/*.h "$root"/ui/art/*.cpp "$root"/trainer/chart_words.cpp -ts "$copy"
     awk -v file="$(basename "$ts")" '
         function fail(why) { print file ": " why ": " source; failed = 1 }
         # A key name as a whole word: SPACE, not the space of "spaces".

@@ -12,6 +12,7 @@
 #include "qt_test_helpers.h"
 #include "storage/save_file.h"
 #include "test_machine.h"
+#include "ui/chart_page.h"
 #include "ui/esc_hint.h"
 #include "ui/help_page.h"
 #include "ui/panel_table.h"
@@ -86,6 +87,21 @@ TEST(GameWindow, TheHelpPageTakesItsKeysForItself) {
     EXPECT_EQ(w.t.m.state.keyCount, 0) << "the closing key does not reach the machine";
     w.Press(Qt::Key_Space, " ");
     EXPECT_EQ(w.t.m.state.stake, 1);
+}
+
+// F1 on the help page turns to the strategy chart for the stake in force;
+// the next key only closes it. The machine sees none of them.
+TEST(GameWindow, F1AgainTurnsTheHelpPageToTheStrategyChart) {
+    ShownWindow w;
+    w.Press(Qt::Key_F1);
+    w.Press(Qt::Key_F1);
+    QWidget* chart = w.Page<ChartPage>();
+    ASSERT_NE(chart, nullptr);
+    EXPECT_TRUE(chart->isVisible());
+    EXPECT_FALSE(w.Page<HelpPage>()->isVisible());
+    w.Press(Qt::Key_Space, " ");
+    EXPECT_FALSE(chart->isVisible());
+    EXPECT_EQ(w.t.m.state.keyCount, 0) << "no key of the pages reaches the machine";
 }
 
 // F2 shows the recall pages; Left and Right turn them, any other key closes

@@ -1,4 +1,5 @@
-// The lettering in each language: the help page fits the canvas and each
+// The lettering in each language: the help page and the strategy chart fit
+// the canvas and each
 // button's word its cap whatever their words, and the chosen language is kept
 // with the player's settings.
 #include <gtest/gtest.h>
@@ -8,7 +9,11 @@
 #include <QPainter>
 #include <QSettings>
 #include <QTranslator>
+#include <functional>
+#include <memory>
 
+#include "core/game_state.h"
+#include "ui/chart_page.h"
 #include "ui/help_page.h"
 #include "ui/lettering.h"
 #include "ui/panel_painter.h"
@@ -33,29 +38,50 @@ public:
 };
 
 // Drawn on a page twice the canvas's height at 1x, the text must end within
-// the canvas: below it there is only the background.
-TEST(HelpPageLettering, TheWholePageFitsTheCanvasInEachLanguage) {
-    QString english;
-    for (Lettering lettering : {Lettering::English, Lettering::Khmer}) {
-        SCOPED_TRACE(LetteringCode(lettering));
-        InLettering chosen(lettering);
-        if (lettering == Lettering::English)
-            english = HelpPageHtml();
-        else
-            EXPECT_NE(HelpPageHtml(), english) << "the page is not translated";
-        HelpPage page(nullptr);
-        page.resize(kCanvasPixelsWide, 2 * kCanvasPixelsHigh);
-        const QImage image = page.grab().toImage();
-        const QColor background = image.pixelColor(0, 0);
-        int inkBelow = 0;
-        for (int y = kCanvasPixelsHigh; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                if (image.pixelColor(x, y) != background) ++inkBelow;
-        EXPECT_EQ(inkBelow, 0);
-        int ink = 0;
-        for (int y = 0; y < kCanvasPixelsHigh; ++y)
-            if (image.pixelColor(kCanvasPixelsWide / 4, y) != background) ++ink;
-        EXPECT_GT(ink, 0) << "nothing drawn";
+// the canvas: below it there is only the background. The strategy chart is
+// drawn for each run of stakes that has a chart of its own.
+TEST(OverlayPageLettering, EveryPageFitsTheCanvasInEachLanguage) {
+    struct Page {
+        const char* name;
+        std::function<QString()> html;
+        std::function<std::unique_ptr<QWidget>()> make;
+    };
+    auto chart = [](int stake) {
+        return Page{"chart", [stake] { return ChartPageHtml(stake); },
+                    [stake] {
+                        auto page = std::make_unique<ChartPage>(nullptr);
+                        page->Open(stake);
+                        return page;
+                    }};
+    };
+    const Page pages[] = {
+        {"help", HelpPageHtml, [] { return std::make_unique<HelpPage>(nullptr); }},
+        chart(1),
+        chart(15),
+        chart(kStakeLimit)};
+    for (const Page& page : pages) {
+        QString english;
+        for (Lettering lettering : {Lettering::English, Lettering::Khmer}) {
+            SCOPED_TRACE(std::string(page.name) + " " + LetteringCode(lettering));
+            InLettering chosen(lettering);
+            if (lettering == Lettering::English)
+                english = page.html();
+            else
+                EXPECT_NE(page.html(), english) << "the page is not translated";
+            const std::unique_ptr<QWidget> widget = page.make();
+            widget->resize(kCanvasPixelsWide, 2 * kCanvasPixelsHigh);
+            const QImage image = widget->grab().toImage();
+            const QColor background = image.pixelColor(0, 0);
+            int inkBelow = 0;
+            for (int y = kCanvasPixelsHigh; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (image.pixelColor(x, y) != background) ++inkBelow;
+            EXPECT_EQ(inkBelow, 0);
+            int ink = 0;
+            for (int y = 0; y < kCanvasPixelsHigh; ++y)
+                if (image.pixelColor(kCanvasPixelsWide / 4, y) != background) ++ink;
+            EXPECT_GT(ink, 0) << "nothing drawn";
+        }
     }
 }
 

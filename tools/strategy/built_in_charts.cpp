@@ -54,8 +54,10 @@ std::string BuiltInChartsHeader(const FinalHandTables& tables, int threads, int 
             return Quoted(DecimalText(
                 AnalyzeAtStake(tables, strategy, stake, threads, played).returnToPlayer));
         };
+        const bool samePay = SamePayPerUnit(run.from, run.to);
         charts += "},\n     " + std::to_string(stake) + ", " + figure(Strategy::Chart, &chart) +
-                  ", " + figure(Strategy::Optimal, nullptr) + "},\n";
+                  ", " + figure(Strategy::Optimal, nullptr) + ", " + (samePay ? "true" : "false") +
+                  "},\n";
     }
     return "// Written at build time by quibo-chart-writer; do not edit.\n"
            "#pragma once\n\n"
@@ -63,13 +65,15 @@ std::string BuiltInChartsHeader(const FinalHandTables& tables, int threads, int 
            "namespace quibo {\n\n"
            "// A chart's lines (pattern ids, the highest first) and the stakes it serves,\n"
            "// with its return per unit staked and that of the best holds, to twelve\n"
-           "// places, at the stake it was derived for.\n"
+           "// places, at the stake it was derived for: at every stake it serves when\n"
+           "// they all pay alike per unit.\n"
            "struct BuiltInChart {\n"
            "    int fromStake, toStake;\n"
            "    std::vector<std::uint32_t> lines;\n"
            "    int figuresStake;\n"
            "    const char* chartReturn;\n"
            "    const char* bestReturn;\n"
+           "    bool samePayPerUnit;\n"
            "};\n\n"
            "inline const std::vector<BuiltInChart> kBuiltInCharts = {\n" +
            charts +

@@ -81,8 +81,8 @@ std::string StrategyText(const StrategyReport& r) {
     add("strategy chart for stake %d (%s): %zu lines, derived in %.2f s\n", r.stake,
         BonusText(r.stake).c_str(), chart.lines.size(), r.seconds);
     out +=
-        "keep the cards of the highest line the hand offers; when two holds share it, keep "
-        "the higher cards\n";
+        "keep the cards of the highest line the hand offers, a joker counting as any card; "
+        "when two holds share the line, keep the higher cards\n";
     for (std::size_t i = 0; i < chart.lines.size(); ++i)
         add("%3zu  %s\n", i + 1, LineText(chart, static_cast<int>(i)).c_str());
     const mpq_class chartGap = r.optimal.returnToPlayer - r.chart.returnToPlayer;
