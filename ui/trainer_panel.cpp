@@ -5,10 +5,10 @@
 #include <QPainter>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include "built_in_charts.h"
 #include "control/key_probe.h"
 #include "core/cards.h"
 #include "core/game_facts.h"
-#include "return_figures.h"
 #include "ui/art/card_parts.h"
 #include "ui/cabinet_geometry.h"
 #include "ui/overlay_style.h"
@@ -214,8 +214,7 @@ std::array<TrainerLine, 4> TrainerLines(const TrainerSession& session) {
 
 TrainerPanel::TrainerPanel(QWidget* parent) : QWidget(parent), mode_(LoadTrainerMode()) {
     session_.majorLine = LoadMajorMistakeLine();
-    // The tutor's share is of what a unit returns under the best play.
-    tutorLimitPerUnit_ = LoadTutorShare() * QString(kBestReturnDecimal).toDouble();
+    tutorShare_ = LoadTutorShare();
     setAccessibleName("Trainer");
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -244,7 +243,10 @@ bool TrainerPanel::HoldsBackDraw(const Machine& m, int key) {
     if (mode_ != TrainerMode::Tutor || !HoldsOpen(m.state)) return false;
     const int codes[] = {key};
     if (!ProbeKeys(m, codes).front().draws) return false;
-    if (!HoldBackDraw(session_, KeptMarks(m.state), tutorLimitPerUnit_)) return false;
+    // The tutor's share is of what a unit returns under the best play at the
+    // hand's stake (the bonus raises it from stake 15 up).
+    const double bestReturn = QString(BuiltInChartFor(session_.stake).bestReturn).toDouble();
+    if (!HoldBackDraw(session_, KeptMarks(m.state), tutorShare_ * bestReturn)) return false;
     Show();
     return true;
 }

@@ -69,7 +69,7 @@ private:
     void Show();
 
     TrainerMode mode_ = TrainerMode::Off;
-    double tutorLimitPerUnit_ = 0;
+    double tutorShare_ = 0;
     TrainerSession session_;
     QFutureWatcher<ValuedDeal> worker_;
 };
