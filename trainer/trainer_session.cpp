@@ -30,19 +30,25 @@ void Judge(TrainerSession& session) {
     session.costInCredits += ToDouble(verdict.costInCredits);
 }
 
+// A new hand watched from its deal: nothing known of it yet.
+void BeginHand(TrainerSession& session, const HandCards& cards, int stake) {
+    session.deal += 1;
+    session.watching = true;
+    session.cards = cards;
+    session.stake = stake;
+    session.values.reset();
+    session.held.reset();
+    session.verdict.reset();
+    session.warning.reset();
+    session.holding = 0;
+}
+
 }  // namespace
 
 std::optional<ValuationRequest> WatchState(TrainerSession& session, const GameState& s) {
     const bool undrawn = session.watching && !session.held;
     if (HoldsOpen(s) && !undrawn) {
-        session.deal += 1;
-        session.watching = true;
-        session.cards = HandCardsOf(s);
-        session.stake = static_cast<int>(s.stake);
-        session.values.reset();
-        session.held.reset();
-        session.verdict.reset();
-        session.warning.reset();
+        BeginHand(session, HandCardsOf(s), static_cast<int>(s.stake));
         session.holding = KeptMarks(s);
         return ValuationRequest{session.deal, session.cards, session.stake};
     }
@@ -52,6 +58,18 @@ std::optional<ValuationRequest> WatchState(TrainerSession& session, const GameSt
         Judge(session);
     }
     return std::nullopt;
+}
+
+void WatchLaidOutHand(TrainerSession& session, const HandCards& cards, int stake,
+                      const HoldValues& values) {
+    BeginHand(session, cards, stake);
+    session.values = values;
+}
+
+void JudgeDraw(TrainerSession& session, int held) {
+    if (!session.watching || session.held) return;
+    session.held = held;
+    Judge(session);
 }
 
 bool TakeValues(TrainerSession& session, std::uint64_t deal, const HoldValues& values) {

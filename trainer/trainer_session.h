@@ -74,6 +74,13 @@ double ReturnKept(const TrainerSession& session);
 // they are chosen and notes them at the draw.
 std::optional<ValuationRequest> WatchState(TrainerSession& session, const GameState& s);
 
+// A hand laid out by other means than the machine's deal (the drill's
+// practice table), watched as if just dealt, the worth of its holds known;
+// and its draw, keeping the marks `held`, judged at once (once a hand).
+void WatchLaidOutHand(TrainerSession& session, const HandCards& cards, int stake,
+                      const HoldValues& values);
+void JudgeDraw(TrainerSession& session, int held);
+
 // The worth of the holds of deal `deal`. False, and nothing changes, when the
 // hand on the table is no longer that deal.
 bool TakeValues(TrainerSession& session, std::uint64_t deal, const HoldValues& values);
