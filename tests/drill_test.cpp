@@ -6,6 +6,7 @@
 
 #include "core/cards.h"
 #include "core/hand_class.h"
+#include "exact_hands.h"
 #include "tools/eval.h"
 #include "trainer/drill.h"
 #include "trainer/payouts.h"
@@ -13,18 +14,11 @@
 namespace quibo {
 namespace {
 
-HandCards Hand(const char* text) {
-    std::string error;
-    auto cards = ParseHand(text, error);
-    EXPECT_TRUE(cards) << text << ": " << error;
-    return cards.value_or(HandCards{});
-}
-
 TEST(Drill, StartsOnlyWithHandsAndDealsThemRoundTheList) {
     Drill drill;
     EXPECT_FALSE(StartDrill(drill, {}));
-    const std::vector<DrillHand> hands = {{Hand("AS KS QS JS 9D"), 5},
-                                          {Hand("Jk 3S 3C 9D 9H"), 20}};
+    const std::vector<DrillHand> hands = {{testing::Parsed("AS KS QS JS 9D"), 5},
+                                          {testing::Parsed("Jk 3S 3C 9D 9H"), 20}};
     ASSERT_TRUE(StartDrill(drill, hands));
     for (int round = 0; round < 5; ++round) {
         const DrillHand& expected = hands[round % 2];
@@ -39,7 +33,7 @@ TEST(Drill, StartsOnlyWithHandsAndDealsThemRoundTheList) {
 // Held cards stay, the others come from the deck less the dealt real cards,
 // never twice; the holds are judged and the final hand paid at its stake.
 TEST(Drill, DrawsAsTheMachineDoesAndJudgesTheHolds) {
-    const HandCards dealt = Hand("AS KS QS JS 9D");
+    const HandCards dealt = testing::Parsed("AS KS QS JS 9D");
     std::mt19937_64 random(7);
     int jokers = 0, replaced = 0;
     for (int hand = 0; hand < 640; ++hand) {  // every hold 20 times
@@ -80,7 +74,7 @@ TEST(Drill, DrawsAsTheMachineDoesAndJudgesTheHolds) {
 
 TEST(Drill, KeepsItsOwnGradeOverTheHandsDrawn) {
     Drill drill;
-    ASSERT_TRUE(StartDrill(drill, {{Hand("7S 7H 2D 4C 9S"), 1}}));
+    ASSERT_TRUE(StartDrill(drill, {{testing::Parsed("7S 7H 2D 4C 9S"), 1}}));
     std::mt19937_64 random(1);
     ToggleDrillHold(drill, 1);
     ToggleDrillHold(drill, 2);

@@ -5,6 +5,7 @@
 #include "built_in_charts.h"
 #include "core/cards.h"
 #include "core/game_facts.h"
+#include "exact_hands.h"
 #include "tools/analyze/analyze.h"
 #include "tools/eval.h"
 #include "tools/strategy/chart_search.h"
@@ -13,13 +14,6 @@
 
 namespace quibo {
 namespace {
-
-HandCards Hand(const char* text) {
-    std::string error;
-    auto cards = ParseHand(text, error);
-    EXPECT_TRUE(cards) << text << ": " << error;
-    return cards.value_or(HandCards{});
-}
 
 KeptCards Kept(const HandCards& cards, int marks) {
     KeptCards kept;
@@ -60,14 +54,14 @@ TEST(HoldPattern, NamesWhatTheKeptCardsMakeAJokerCountingAsAnyCard) {
         {"3S 3C 4D 4H 9S", "00000", "nothing: draw five new cards"},
     };
     for (const Case& c : cases) {
-        const HandCards cards = Hand(c.hand);
+        const HandCards cards = testing::Parsed(c.hand);
         const int marks = ParseMarks(c.marks);
         EXPECT_EQ(ChartLineText(PatternOf(Kept(cards, marks))), c.line) << c.hand << " " << c.marks;
     }
 }
 
 TEST(HoldPattern, OpenFormsMatchEveryDrawOfTheirKind) {
-    const HoldPattern draw = PatternOf(Kept(Hand("Jk 5S 6S 7S 2D"), 0b01111));
+    const HoldPattern draw = PatternOf(Kept(testing::Parsed("Jk 5S 6S 7S 2D"), 0b01111));
     const PatternForms forms = FormsOf(draw);
     ASSERT_EQ(forms.count, 4);
     EXPECT_EQ(forms.forms[0], draw);
@@ -105,7 +99,7 @@ TEST(StrategyChart, KeepsTheHoldOfTheHighestLineTheHandOffers) {
     };
     const StrategyChart chart{BuiltInChartFor(1).lines};
     for (const Case& c : cases) {
-        const HandCards cards = Hand(c.hand);
+        const HandCards cards = testing::Parsed(c.hand);
         const auto hold = ChartHoldOf(chart, cards, ValueHolds(cards, 1));
         ASSERT_TRUE(hold) << c.hand;
         EXPECT_EQ(MarksText(hold->marks), c.kept) << c.hand;
@@ -114,8 +108,9 @@ TEST(StrategyChart, KeepsTheHoldOfTheHighestLineTheHandOffers) {
 }
 
 TEST(StrategyChart, NamesNoHoldOfAHandItHasNoLineFor) {
-    const StrategyChart chart{{PatternId(PatternOf(Kept(Hand("8S 8C 8D 2H 5S"), 0b00111)))}};
-    const HandCards cards = Hand("2S 7S 9S KS 4D");
+    const StrategyChart chart{
+        {PatternId(PatternOf(Kept(testing::Parsed("8S 8C 8D 2H 5S"), 0b00111)))}};
+    const HandCards cards = testing::Parsed("2S 7S 9S KS 4D");
     EXPECT_FALSE(ChartHoldOf(chart, cards, ValueHolds(cards, 1)));
 }
 
