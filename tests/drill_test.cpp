@@ -86,5 +86,19 @@ TEST(Drill, KeepsItsOwnGradeOverTheHandsDrawn) {
     EXPECT_LT(ReturnKept(drill.score), 1);
 }
 
+// The mistakes come first as given; then the close calls among the recent
+// hands, the nearest first, none twice and none a mistake already.
+TEST(Drill, TakesTheMistakesThenTheClosestCalls) {
+    const DrillHand mistake{testing::Parsed("2S 7S 9S KS 4D"), 1};
+    const DrillHand clear{testing::Parsed("AS KS QS JS 10S"), 1};  // nothing comes near
+    const DrillHand close{testing::Parsed("7S 7H 2D 4C 9S"), 1};
+    const std::vector<DrillHand> recent = {clear, mistake, close, close};
+    const auto picked = PickDrillHands({mistake}, recent, 1);
+    ASSERT_EQ(picked.size(), 2u);
+    EXPECT_EQ(picked[0].cards, mistake.cards);
+    EXPECT_EQ(picked[1].cards, close.cards);
+    EXPECT_EQ(PickDrillHands({mistake}, recent, 5).size(), 3u);
+}
+
 }  // namespace
 }  // namespace quibo

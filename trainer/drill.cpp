@@ -9,6 +9,41 @@
 
 namespace quibo {
 
+namespace {
+
+// What the best hold is worth above the next best worth less, per unit
+// staked: holds worth the same (jokers kept in other places, suits alike)
+// are one choice.
+double Margin(const DrillHand& hand) {
+    const HoldValues values = ValueHolds(hand.cards, hand.stake);
+    for (const HoldValue& hold : values.holds)
+        if (hold.scaled < values.holds[0].scaled)
+            return ToDouble(CostAgainstBest(values, hold.marks));
+    return 0;
+}
+
+bool SameHand(const DrillHand& a, const DrillHand& b) {
+    return a.cards == b.cards && a.stake == b.stake;
+}
+
+}  // namespace
+
+std::vector<DrillHand> PickDrillHands(std::vector<DrillHand> mistakes,
+                                      const std::vector<DrillHand>& recent, int closeCalls) {
+    std::vector<std::pair<double, DrillHand>> calls;
+    for (const DrillHand& hand : recent) {
+        auto same = [&](const DrillHand& other) { return SameHand(hand, other); };
+        if (std::none_of(mistakes.begin(), mistakes.end(), same) &&
+            std::none_of(calls.begin(), calls.end(), [&](const auto& c) { return same(c.second); }))
+            calls.emplace_back(Margin(hand), hand);
+    }
+    std::stable_sort(calls.begin(), calls.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (int i = 0; i < std::min<int>(closeCalls, static_cast<int>(calls.size())); ++i)
+        mistakes.push_back(calls[i].second);
+    return mistakes;
+}
+
 bool StartDrill(Drill& drill, std::vector<DrillHand> hands) {
     if (hands.empty()) return false;
     drill = Drill{};

@@ -30,6 +30,12 @@ struct Drill {
     TrainerSession score;  // the drill's own verdicts and grade
 };
 
+// The hands of a drill: the mistakes as given (the costliest first), then
+// the `closeCalls` hands of `recent` not among them whose best hold beats the
+// next best by the least.
+std::vector<DrillHand> PickDrillHands(std::vector<DrillHand> mistakes,
+                                      const std::vector<DrillHand>& recent, int closeCalls);
+
 // Starts a drill on these hands (none: false, nothing starts) and deals the first.
 bool StartDrill(Drill& drill, std::vector<DrillHand> hands);
 

@@ -1,0 +1,141 @@
+#include "ui/drill_page.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "core/cards.h"
+#include "core/hand_class.h"
+#include "ui/art/pictures.h"
+#include "ui/cabinet_geometry.h"
+#include "ui/overlay_style.h"
+#include "ui/trainer_panel.h"
+
+namespace quibo {
+namespace {
+
+// The table at 1x on the canvas.
+constexpr double kCardsTop = 70;
+constexpr double kCardWide = 120;
+constexpr double kCardHigh = 168;
+constexpr double kCardGap = 25;
+constexpr double kCardsLeft = (kCanvasPixelsWide - 5 * kCardWide - 4 * kCardGap) / 2;
+constexpr double kLinesTop = kCardsTop + kCardHigh + 40;
+constexpr double kLineHigh = 26;
+const QColor kPracticeBackground(40, 0, 40);  // never the pay table's blue: this is practice
+
+QRectF CardBox(int position) {
+    return QRectF(kCardsLeft + (position - 1) * (kCardWide + kCardGap), kCardsTop, kCardWide,
+                  kCardHigh);
+}
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("DrillPage", text);
+}
+
+QString Percent(double share) {
+    return QString::number(100 * share, 'f', 2) + "%";
+}
+
+QString Verdict(const TrainerSession& score) {
+    const TrainerVerdict& verdict = *score.verdict;
+    const HoldValue& best = score.values->holds[0];
+    if (!verdict.mistake) return Tr("You kept the best hold.");
+    return Tr("The best hold was %1, worth %2 a unit; yours gave up %3.")
+        .arg(KeptCardsText(score.cards, best.marks),
+             QString::fromStdString(FractionDecimal(best.perUnit, 4)),
+             QString::fromStdString(FractionDecimal(verdict.costPerUnit, 4)));
+}
+
+}  // namespace
+
+QStringList DrillLines(const Drill& drill) {
+    const TrainerSession& score = drill.score;
+    QStringList lines;
+    lines << Tr("DRILL: hand %1 of %2, stake %3, for practice: no credit is played")
+                 .arg(drill.dealt)
+                 .arg(drill.hands.size())
+                 .arg(score.stake);
+    if (!drill.drawn) {
+        lines << Tr("1 to 5 keep cards, Enter draws, D or Esc leaves the drill.");
+    } else {
+        lines << Tr("%1: it would pay %2. Enter deals the next hand.")
+                     .arg(QString(ClassName(drill.finalClass)).toUpper())
+                     .arg(drill.won);
+        lines << Verdict(score);
+    }
+    if (score.handsJudged > 0)
+        lines << Tr("This drill: %1 hands, %2 of the best return kept, %3 mistakes.")
+                     .arg(score.handsJudged)
+                     .arg(Percent(ReturnKept(score)))
+                     .arg(score.mistakes);
+    return lines;
+}
+
+DrillPage::DrillPage(QWidget* parent) : QWidget(parent) {
+    setAccessibleName("Drill");
+    hide();
+}
+
+bool DrillPage::Open(std::vector<DrillHand> hands) {
+    if (!StartDrill(drill_, std::move(hands))) return false;
+    show();
+    raise();
+    update();
+    return true;
+}
+
+void DrillPage::TakeKey(const QKeyEvent& event) {
+    const int key = event.key();
+    if (key >= Qt::Key_1 && key <= Qt::Key_5) Hold(key - Qt::Key_1 + 1);
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) DrawOrDeal();
+    if (key == Qt::Key_D || key == Qt::Key_Escape) hide();
+}
+
+void DrillPage::Hold(int position) {
+    ToggleDrillHold(drill_, position);
+    update();
+}
+
+void DrillPage::DrawOrDeal() {
+    if (drill_.drawn)
+        DealDrillHand(drill_);
+    else
+        DrawDrillHand(drill_, random_);
+    setAccessibleDescription(DrillLines(drill_).join('\n'));
+    update();
+}
+
+void DrillPage::mousePressEvent(QMouseEvent* event) {
+    const QPointF at = event->position() * (kCanvasPixelsWide / double(width()));
+    for (int position = 1; position <= 5; ++position)
+        if (CardBox(position).contains(at)) Hold(position);
+}
+
+void DrillPage::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), kPracticeBackground);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    painter.scale(width() / double(kCanvasPixelsWide), height() / double(kCanvasPixelsHigh));
+    for (int position = 1; position <= 5; ++position) {
+        const int card = drill_.table[position - 1];
+        const QRectF box = CardBox(position);
+        art::DrawPicture(
+            painter, box,
+            card == kJoker ? art::Picture(art::PictureKind::Joker) : art::Picture::Card(card));
+        if (!(drill_.holds & (1 << (position - 1)))) continue;
+        painter.setFont(OverlayFont(16, true));
+        painter.setPen(kOverlayHeading);
+        painter.drawText(QRectF(box.left(), box.bottom() + 4, box.width(), 24), Qt::AlignCenter,
+                         Tr("HELD"));
+    }
+    const QStringList lines = DrillLines(drill_);
+    for (int i = 0; i < lines.size(); ++i) {
+        painter.setFont(OverlayFont(i == 0 ? 15 : 14, i == 0));
+        painter.setPen(i == 0 ? kOverlayHeading : kOverlayText);
+        const double y = i == 0 ? 20 : kLinesTop + (i - 1) * kLineHigh;
+        painter.drawText(QRectF(20, y, kCanvasPixelsWide - 40, kLineHigh), Qt::AlignLeft, lines[i]);
+    }
+}
+
+}  // namespace quibo
