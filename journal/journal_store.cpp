@@ -79,9 +79,12 @@ std::int64_t InsertRun(Database& db, JournalTime time, const Checkpoint& start,
 void WriteStep(Database& db, std::int64_t runId, const StepWrite& step, std::int64_t played,
                std::int64_t gamesKept) {
     Transaction transaction(db);
+    for (const JudgedWrite& judged : step.judged)
+        FoldOldJudgedHands(db, InsertJudgedHand(db, runId, judged), gamesKept);
     for (const AuditedGame& audited : step.games) {
         std::int64_t gameId = InsertGame(db, runId, audited.game);
         InsertFindings(db, gameId, audited.game.time, audited.findings);
+        if (audited.judgedSeq) LinkJudgedHand(db, runId, *audited.judgedSeq, gameId);
         FoldOldGames(db, gameId, gamesKept);
     }
     Statement topUp(db, "INSERT INTO top_ups (run_id, time, amount) VALUES (?, ?, ?)");
