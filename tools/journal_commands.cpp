@@ -111,6 +111,12 @@ Json GameJson(const GameRecord& g) {
             {"resumed", g.resumed}};
 }
 
+// The all-time grade; null before any hand is judged.
+Json ReturnKeptJson(const GradeTotals& grade) {
+    const std::optional<double> kept = ReturnKept(grade);
+    return kept ? Json(*kept) : Json();
+}
+
 void PrintGame(const GameRecord& g, std::ostream& out) {
     out << "game " << g.id << "  " << TimeText(g.time) << "  stake " << g.stake
         << (!g.complete ? "  (cut short by a quit)"
@@ -178,7 +184,12 @@ int RunMeters(const std::filesystem::path& saveFolder, bool json, std::ostream& 
                          {"runs", m.runs},
                          {"secondsPlayed", m.timePlayed / 1000},
                          {"returnSoFar", ReturnSoFar(m)},
-                         {"gamesFolded", m.gamesFolded}};
+                         {"gamesFolded", m.gamesFolded},
+                         {"returnKept", ReturnKeptJson(m.grade)},
+                         {"handsJudged", m.grade.handsJudged},
+                         {"minorMistakes", m.grade.mistakes - m.grade.majorMistakes},
+                         {"majorMistakes", m.grade.majorMistakes},
+                         {"creditsGivenUp", m.grade.costInCredits}};
     if (json) {
         out << JsonLine(meters);
         return 0;
