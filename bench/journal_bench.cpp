@@ -60,7 +60,7 @@ void BM_JournalWriteGameStep(benchmark::State& state) {
     JournaledMachine j;
     Database& db = j.journal.db;
     StepWrite step;
-    step.games.push_back({TypicalGame(), {}});
+    step.games.push_back({TypicalGame(), {}, std::nullopt});
     step.checkpoint = Checkpoint{0, 990, 0, {}, false, MachineSnapshot(j.m, j.journal.watch)};
     const std::int64_t run = InsertRun(db, 0, *step.checkpoint, "none");
     for (auto _ : state)

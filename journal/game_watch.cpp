@@ -41,7 +41,7 @@ FinishedGame Finish(GameWatch& w, const GameState& a, bool complete) {
     g.wPoolAfter = a.wPool;
     g.historyAfter = HistoryOf(a);
     g.collected = a.credit - w.creditAfterStake - g.topUps;
-    FinishedGame finished{std::move(g), w.wPoolUnitsBefore, a.wPoolUnits};
+    FinishedGame finished{std::move(g), w.wPoolUnitsBefore, a.wPoolUnits, w.judgedSeq};
     w = GameWatch{};
     return finished;
 }

@@ -4,6 +4,7 @@
 // is idle again. It reads the state only; the machine never knows.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "journal/records.h"
@@ -16,6 +17,9 @@ struct GameWatch {
     Money creditAfterStake = 0;
     std::optional<DoubleUpRecord> armed;  // armed, not yet guessed
     Whole wPoolUnitsBefore = 0;           // the W pool's odd units at the deal
+    // The run's judged hand of this game, once written. Snapshots leave it
+    // out: a game a restart brings back belongs to a new run.
+    std::optional<std::int64_t> judgedSeq;
     bool operator==(const GameWatch&) const = default;
 };
 
@@ -24,6 +28,7 @@ struct GameWatch {
 struct FinishedGame {
     GameRecord record;
     Whole wPoolUnitsBefore = 0, wPoolUnitsAfter = 0;
+    std::optional<std::int64_t> judgedSeq;
 };
 
 // Follows one step. Returns the game once it is over: complete when the table

@@ -70,7 +70,8 @@ void Follow(Journal& j, Machine& m, const Step& done, std::string_view ending) {
     if (auto finished = WatchStep(j.watch, done, m.state, m.ended, now)) {
         std::vector<AuditFinding> findings = AuditGame(*finished);
         if (!findings.empty()) TellFindings(j, m, findings);
-        step.games.push_back({std::move(finished->record), std::move(findings)});
+        step.games.push_back(
+            {std::move(finished->record), std::move(findings), finished->judgedSeq});
     }
     // The dialog is the only step that adds credit: the operator's top-up.
     if (done.kind == StepKind::Dialog && m.state.credit > done.before.credit)
@@ -85,6 +86,13 @@ void Follow(Journal& j, Machine& m, const Step& done, std::string_view ending) {
         j.ended = true;
     }
     Write(j, m, std::move(step));
+}
+
+// The game in play is the hand judged: drawn with those cards, stake and holds.
+bool IsGameInPlay(const GameWatch& w, const JudgedHand& hand) {
+    if (!w.game || !w.game->drawn || w.judgedSeq) return false;
+    const GameRecord& g = *w.game;
+    return g.dealt == hand.dealt && g.stake == hand.stake && g.held == hand.held;
 }
 
 // The end a step records, should it end the program.
@@ -153,6 +161,16 @@ void FinishStep(Step& step, const Machine& m) {
 void JournalFollowStep(Journal& j, Machine& m, const Step& step) {
     // Once the run's end is recorded, nothing that follows may move it.
     if (j.writer && !j.ended) Follow(j, m, step, EndingOf(step));
+}
+
+void JournalJudgedHand(Journal& j, Machine& m, JudgedHand hand) {
+    if (!j.writer || j.ended) return;
+    hand.time = Now(j);
+    const std::int64_t seq = ++j.handsJudged;
+    if (IsGameInPlay(j.watch, hand)) j.watch.judgedSeq = seq;
+    StepWrite step;
+    step.judged.push_back({std::move(hand), seq});
+    Write(j, m, std::move(step));
 }
 
 void JournalStep(Journal* j, Machine& m, StepKind kind, int key,

@@ -53,8 +53,9 @@ struct Journal {
     GameWatch watch;
     RestartView recorded;  // what the newest checkpoint holds
     std::chrono::steady_clock::time_point playing = std::chrono::steady_clock::now();
-    bool findingsTold = false;  // an audit finding has been told this run
-    bool ended = false;         // the run's end is recorded once
+    bool findingsTold = false;     // an audit finding has been told this run
+    bool ended = false;            // the run's end is recorded once
+    std::int64_t handsJudged = 0;  // this run's, numbering them for their games
 };
 
 JournalTime SystemTime();
@@ -72,6 +73,12 @@ void FinishStep(Step& step, const Machine& m);
 // Records what a finished step changed or finished. Once the run's end is
 // recorded (the program ended), nothing that follows is recorded.
 void JournalFollowStep(Journal& j, Machine& m, const Step& step);
+
+// A hand the trainer judged, written as a step of its own and linked to the
+// game in play when that is the hand judged (the journal writes the game
+// once it is over). Its time is the journal's clock's. Nothing once the run's
+// end is recorded, or without a journal.
+void JournalJudgedHand(Journal& j, Machine& m, JudgedHand hand);
 
 // The headless step: nothing once the machine has ended; else the engine
 // moves, and the step is recorded when there is a journal.

@@ -7,10 +7,11 @@ namespace quibo {
 namespace {
 
 void SaveCheckpoint(Database& db, std::int64_t runId, const Checkpoint& c) {
-    Statement upsert(db,
-                     "INSERT INTO checkpoints (run_id, time, credit, w_pool, history, hand, machine) "
-                     "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7) ON CONFLICT (run_id) DO UPDATE SET "
-                     "time = ?2, credit = ?3, w_pool = ?4, history = ?5, hand = ?6, machine = ?7");
+    Statement upsert(
+        db,
+        "INSERT INTO checkpoints (run_id, time, credit, w_pool, history, hand, machine) "
+        "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7) ON CONFLICT (run_id) DO UPDATE SET "
+        "time = ?2, credit = ?3, w_pool = ?4, history = ?5, hand = ?6, machine = ?7");
     upsert.Bind(1, runId).Bind(2, c.time).Bind(3, c.credit).Bind(4, c.wPool);
     upsert.Bind(5, HistoryText(c.history)).Bind(6, std::int64_t{c.hand}).Bind(7, c.machine).Run();
 }
@@ -78,9 +79,12 @@ std::int64_t InsertRun(Database& db, JournalTime time, const Checkpoint& start,
 void WriteStep(Database& db, std::int64_t runId, const StepWrite& step, std::int64_t played,
                std::int64_t gamesKept) {
     Transaction transaction(db);
+    for (const JudgedWrite& judged : step.judged)
+        FoldOldJudgedHands(db, InsertJudgedHand(db, runId, judged), gamesKept);
     for (const AuditedGame& audited : step.games) {
         std::int64_t gameId = InsertGame(db, runId, audited.game);
         InsertFindings(db, gameId, audited.game.time, audited.findings);
+        if (audited.judgedSeq) LinkJudgedHand(db, runId, *audited.judgedSeq, gameId);
         FoldOldGames(db, gameId, gamesKept);
     }
     Statement topUp(db, "INSERT INTO top_ups (run_id, time, amount) VALUES (?, ?, ?)");
@@ -110,8 +114,9 @@ std::optional<LastRun> FindLastRun(Database& db) {
     LastRun run;
     run.runId = find.Integer(0);
     run.ending = find.Text(1);
-    run.checkpoint = {find.Integer(2),       find.Integer(3),   find.Integer(4),
-                      ParseHistory(find.Text(5)), find.Integer(6) != 0, find.Text(7)};
+    run.checkpoint = {find.Integer(2),      find.Integer(3),
+                      find.Integer(4),      ParseHistory(find.Text(5)),
+                      find.Integer(6) != 0, find.Text(7)};
     if (!find.IsNull(8)) run.save = find.Text(8);
     return run;
 }

@@ -1,6 +1,6 @@
-// Writing the journal: a run, then what each step brings (games, top-ups, the
-// run's new checkpoint, its end) as a single transaction, so a kill leaves
-// either all of a step or none of it.
+// Writing the journal: a run, then what each step brings (games, top-ups,
+// hands the trainer judged, the run's new checkpoint, its end) as a single
+// transaction, so a kill leaves either all of a step or none of it.
 #pragma once
 
 #include <cstdint>
@@ -10,17 +10,20 @@
 #include <vector>
 
 #include "journal/game_audit.h"
+#include "journal/judged_hands.h"
 #include "journal/records.h"
 #include "journal/sqlite_db.h"
 
 namespace quibo {
 
-// Games beyond this many are folded into the stored totals (see fold.h).
+// Games beyond this many are folded into the stored totals (see fold.h), and
+// so are judged hands.
 inline constexpr std::int64_t kGamesKept = 10000;
 
 struct AuditedGame {
     GameRecord game;
     std::vector<AuditFinding> findings;
+    std::optional<std::int64_t> judgedSeq;  // the run's judged hand of this game, if any
 };
 
 struct TopUp {
@@ -39,9 +42,12 @@ struct RunEnd {
 struct StepWrite {
     std::vector<AuditedGame> games;
     std::vector<TopUp> topUps;
+    std::vector<JudgedWrite> judged;
     std::optional<Checkpoint> checkpoint;
     std::optional<RunEnd> end;
-    bool Empty() const { return games.empty() && topUps.empty() && !checkpoint && !end; }
+    bool Empty() const {
+        return games.empty() && topUps.empty() && judged.empty() && !checkpoint && !end;
+    }
 };
 
 // A new run, its checkpoint the machine the start left and `save` the save
@@ -50,9 +56,11 @@ struct StepWrite {
 std::int64_t InsertRun(Database& db, JournalTime time, const Checkpoint& start,
                        const std::string& save, std::optional<std::int64_t> takesOver = {});
 
-// The step's games (each with its double-ups and audit findings, then the fold
-// of games beyond `gamesKept`), top-ups, checkpoint, the run's steady time
-// played so far in milliseconds, and its end.
+// The step's judged hands (then the fold of those beyond `gamesKept`), games
+// (each with its double-ups and audit findings, linked to its judged hand,
+// then the fold of games beyond `gamesKept`), top-ups, checkpoint, the run's
+// steady time played so far in milliseconds, and its end. The judged hands
+// go first: merged steps may hold a game and the verdict it waited for.
 void WriteStep(Database& db, std::int64_t runId, const StepWrite& step, std::int64_t played,
                std::int64_t gamesKept = kGamesKept);
 

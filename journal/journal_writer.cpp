@@ -8,11 +8,14 @@ namespace quibo {
 
 namespace {
 
-// Later steps add their games and top-ups; their checkpoint and end replace.
+// Later steps add their games, top-ups and judged hands; their checkpoint and
+// end replace.
 void Merge(StepWrite& into, StepWrite&& step) {
     for (AuditedGame& game : step.games)
         into.games.push_back(std::move(game));
     into.topUps.insert(into.topUps.end(), step.topUps.begin(), step.topUps.end());
+    for (JudgedWrite& judged : step.judged)
+        into.judged.push_back(std::move(judged));
     if (step.checkpoint) into.checkpoint = std::move(step.checkpoint);
     if (step.end) into.end = std::move(step.end);
 }

@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "journal/grade_totals.h"
+
 namespace quibo {
 
 namespace {
@@ -27,6 +29,7 @@ Meters ReadMeters(Database& db) {
     Meters m = SumGames(db, std::numeric_limits<std::int64_t>::max());
     AddFolded(db, m);
     AddRuns(db, m);
+    m.grade = ReadGrade(db);
     return m;
 }
 

@@ -1,5 +1,6 @@
 // The meters: lifetime totals computed from the journal with SQL, the
-// folded totals of older games included, so they never drift from the games.
+// folded totals of older games and judged hands included, so they never
+// drift from the games, and the all-time grade with them.
 #pragma once
 
 #include "journal/game_totals.h"

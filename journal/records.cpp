@@ -31,6 +31,11 @@ double ReturnSoFar(const Meters& meters) {
     return static_cast<double>(meters.collected) / static_cast<double>(meters.staked);
 }
 
+std::optional<double> ReturnKept(const GradeTotals& grade) {
+    if (grade.handsJudged == 0 || grade.bestInCredits <= 0) return std::nullopt;
+    return grade.keptInCredits / grade.bestInCredits;
+}
+
 std::string CardsText(const HandCards& cards) {
     return NumbersText(cards);
 }

@@ -1,9 +1,11 @@
 // What the journal keeps, as plain records: a game with its double-ups, the
-// state a restart may restore, and the meters summed over every game.
+// state a restart may restore, a hand the trainer judged, and the meters
+// summed over every game and judged hand.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,6 +68,38 @@ struct Checkpoint {
     std::string machine;  // the machine snapshot (see machine_snapshot.h)
 };
 
+// A worth per unit staked: exactly, as a fraction's text ("40/51", "0"), and
+// as a number for sums and order.
+struct PerUnit {
+    std::string exact;
+    double value = 0;
+    bool operator==(const PerUnit&) const = default;
+};
+
+// A hand the trainer judged at its draw: the player's holds against the best.
+struct JudgedHand {
+    std::int64_t id = 0;
+    JournalTime time = 0;                // the verdict
+    std::optional<std::int64_t> gameId;  // the game, when the journal could tell and keeps it
+    Money stake = 0;
+    HandCards dealt{};
+    HoldMarks held = 0;       // the player's holds at the draw
+    HoldMarks best = 0;       // the best hold
+    HoldMarks suggested = 0;  // the machine's suggestion
+    PerUnit bestPerUnit, keptPerUnit, costPerUnit;
+    double bestInCredits = 0, keptInCredits = 0, costInCredits = 0;  // at the stake
+    bool mistake = false;  // the holds gave up something against the best
+    bool major = false;    // more than the player's line for a major mistake then
+    bool operator==(const JudgedHand&) const = default;
+};
+
+// What the all-time grade needs of every hand judged, those folded away included.
+struct GradeTotals {
+    std::int64_t handsJudged = 0, mistakes = 0, majorMistakes = 0;
+    double bestInCredits = 0, keptInCredits = 0, costInCredits = 0;
+    bool operator==(const GradeTotals&) const = default;
+};
+
 struct Meters {
     std::int64_t games = 0;
     Money staked = 0;
@@ -79,11 +113,16 @@ struct Meters {
     std::int64_t runs = 0;
     JournalTime timePlayed = 0;
     std::int64_t gamesFolded = 0;  // older games kept only in these totals
+    GradeTotals grade;
     bool operator==(const Meters&) const = default;
 };
 
 // The return so far: collected over staked (0 before any stake).
 double ReturnSoFar(const Meters& meters);
+
+// The share of the best holds' expected return that the player's holds kept,
+// weighted by stake; none before a hand is judged.
+std::optional<double> ReturnKept(const GradeTotals& grade);
 
 // "12 0 33 4 51": the text form kept in the database (marks: MarksText).
 std::string CardsText(const HandCards& cards);

@@ -9,7 +9,7 @@ namespace {
 
 // Step k takes version k to k + 1 and ends by setting that version; the
 // numbers are written out because PRAGMA takes no bound value.
-constexpr std::array<std::string_view, 2> kMigrations = {
+constexpr std::array<std::string_view, 3> kMigrations = {
     R"sql(
 PRAGMA application_id = 1366649186;
 CREATE TABLE runs (
@@ -107,6 +107,48 @@ CREATE TABLE audit_findings (
     found INTEGER NOT NULL
 );
 PRAGMA user_version = 2;
+)sql",
+    // Each hand the trainer judged, its holds against the best, and the
+    // totals of the all-time grade for those folded away. The game is linked
+    // once it is written (it ends after its verdict), by the run and the
+    // run's count of judged hands; folding a game away unlinks it.
+    R"sql(
+CREATE TABLE judged_hands (
+    id INTEGER PRIMARY KEY,
+    run_id INTEGER NOT NULL,
+    seq INTEGER NOT NULL,
+    time INTEGER NOT NULL,
+    game_id INTEGER REFERENCES games(id) ON DELETE SET NULL,
+    stake INTEGER NOT NULL,
+    dealt TEXT NOT NULL,
+    held TEXT NOT NULL,
+    best TEXT NOT NULL,
+    suggested TEXT NOT NULL,
+    best_per_unit TEXT NOT NULL,  -- exact fractions, with their values beside them
+    best_per_unit_value REAL NOT NULL,
+    kept_per_unit TEXT NOT NULL,
+    kept_per_unit_value REAL NOT NULL,
+    cost_per_unit TEXT NOT NULL,
+    cost_per_unit_value REAL NOT NULL,
+    best_credits REAL NOT NULL,
+    kept_credits REAL NOT NULL,
+    cost_credits REAL NOT NULL,
+    mistake INTEGER NOT NULL,
+    major INTEGER NOT NULL,  -- by the player's line for a major mistake at the time
+    UNIQUE (run_id, seq)
+);
+CREATE INDEX judged_hands_by_game ON judged_hands(game_id);
+CREATE TABLE folded_judged (
+    id INTEGER PRIMARY KEY CHECK (id = 1),
+    hands INTEGER NOT NULL,
+    mistakes INTEGER NOT NULL,
+    major_mistakes INTEGER NOT NULL,
+    best_credits REAL NOT NULL,
+    kept_credits REAL NOT NULL,
+    cost_credits REAL NOT NULL
+);
+INSERT INTO folded_judged VALUES (1, 0, 0, 0, 0, 0, 0);
+PRAGMA user_version = 3;
 )sql",
 };
 

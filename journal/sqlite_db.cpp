@@ -80,6 +80,11 @@ Statement& Statement::Bind(int index, std::string_view text) {
     return *this;
 }
 
+Statement& Statement::BindReal(int index, double value) {
+    db_.Check(sqlite3_bind_double(statement_, index, value));
+    return *this;
+}
+
 Statement& Statement::BindNull(int index) {
     db_.Check(sqlite3_bind_null(statement_, index));
     return *this;

@@ -62,6 +62,8 @@ public:
     // Parameters count from 1, as in SQL.
     Statement& Bind(int index, std::int64_t value);
     Statement& Bind(int index, std::string_view text);
+    // Named apart: a whole number would bind as either.
+    Statement& BindReal(int index, double value);
     Statement& BindNull(int index);
     // True while a row is ready; false once the statement is done.
     bool Step();
@@ -70,6 +72,7 @@ public:
     void Reset();
 
     std::int64_t Integer(int column) const { return sqlite3_column_int64(statement_, column); }
+    double Real(int column) const { return sqlite3_column_double(statement_, column); }
     bool IsNull(int column) const { return sqlite3_column_type(statement_, column) == SQLITE_NULL; }
     std::string Text(int column) const;
 

@@ -57,6 +57,7 @@ const SchemaCase kSchemaCases[] = {
     {"a table dropped", "DROP TABLE checkpoints", true},
     {"a column dropped", "ALTER TABLE games DROP COLUMN bonus", true},
     {"a column renamed", "ALTER TABLE double_ups RENAME COLUMN risk TO gamble", true},
+    {"the judged hands dropped", "DROP TABLE judged_hands", true},
     // Nothing the journal reads is missing: an index of one's own is no damage.
     {"an index added", "CREATE INDEX games_by_win ON games(win)", false},
 };

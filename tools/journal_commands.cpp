@@ -9,75 +9,18 @@
 #include <string>
 
 #include "core/hand_class.h"
-#include "journal/journal_file.h"
 #include "journal/meters.h"
 #include "journal/recall.h"
 #include "journal/time_text.h"
 #include "tools/dump.h"
 #include "tools/eval.h"
+#include "tools/journal_reading.h"
 
 namespace quibo {
 
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-constexpr int kCannotRead = 3;
-
-// Read only: looking at the history never creates or changes it. With no
-// write-ahead log beside it the file holds every game and no game is writing
-// it, so it is read as unchanging, which makes no side file (and works in a
-// folder that cannot be written); with a log, a game is running or one
-// crashed, and the log is read with it.
-std::optional<Database> OpenForReading(const std::filesystem::path& folder, std::ostream& err) {
-    const std::filesystem::path file = JournalPath(folder);
-    std::filesystem::path log = file;
-    log += "-wal";
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) {
-        err << "no game history in " << folder.string() << " (" << kJournalFileName
-            << " is missing)\n";
-        return std::nullopt;
-    }
-    try {
-        Database db =
-            std::filesystem::exists(log, error) ? Database(file, true) : Database::Unchanging(file);
-        db.Check(sqlite3_busy_timeout(db.Handle(), kJournalBusyMilliseconds));
-        ReadMeters(db);  // proves the tables are there before any output
-        return db;
-    } catch (const SqlError& e) {
-        err << "cannot read the game history " << file.string() << ": " << e.what() << '\n';
-        return std::nullopt;
-    }
-}
-
-std::string CardsLine(const HandCards& cards) {
-    std::string line;
-    for (Whole card : cards)
-        line += (line.empty() ? "" : " ") + CardText(card);
-    return line;
-}
-
-std::string MarksLine(HoldMarks marks) {
-    std::string line;
-    for (int p = 1; p <= 5; ++p)
-        line += Marked(marks, p) ? 'H' : '-';
-    return line;
-}
-
-Json CardsJson(const HandCards& cards) {
-    Json list = Json::array();
-    for (Whole card : cards)
-        list.push_back(CardText(card));
-    return list;
-}
-
-Json MarksJson(HoldMarks marks) {
-    Json list = Json::array();
-    for (int p = 1; p <= 5; ++p)
-        list.push_back(Marked(marks, p));
-    return list;
-}
 
 Json GameJson(const GameRecord& g) {
     Json doubleUps = Json::array();
@@ -111,6 +54,12 @@ Json GameJson(const GameRecord& g) {
             {"resumed", g.resumed}};
 }
 
+// The all-time grade; null before any hand is judged.
+Json ReturnKeptJson(const GradeTotals& grade) {
+    const std::optional<double> kept = ReturnKept(grade);
+    return kept ? Json(*kept) : Json();
+}
+
 void PrintGame(const GameRecord& g, std::ostream& out) {
     out << "game " << g.id << "  " << TimeText(g.time) << "  stake " << g.stake
         << (!g.complete ? "  (cut short by a quit)"
@@ -132,18 +81,12 @@ void PrintGame(const GameRecord& g, std::ostream& out) {
         << g.creditAfter << '\n';
 }
 
-void AddJournalFolder(CLI::App* command, std::string& saveDir) {
-    command->add_option("--save-dir", saveDir, "Folder of quibo.db")
-        ->required()
-        ->check(CLI::ExistingDirectory);
-}
-
 }  // namespace
 
 int RunRecall(const std::filesystem::path& saveFolder, std::int64_t last, bool json,
               std::ostream& out, std::ostream& err) {
     std::optional<Database> db = OpenForReading(saveFolder, err);
-    if (!db) return kCannotRead;
+    if (!db) return kCannotReadJournal;
     std::vector<GameRecord> games = ReadRecentGames(*db, last);
     if (json) {
         Json list = Json::array();
@@ -161,7 +104,7 @@ int RunRecall(const std::filesystem::path& saveFolder, std::int64_t last, bool j
 int RunMeters(const std::filesystem::path& saveFolder, bool json, std::ostream& out,
               std::ostream& err) {
     std::optional<Database> db = OpenForReading(saveFolder, err);
-    if (!db) return kCannotRead;
+    if (!db) return kCannotReadJournal;
     const Meters m = ReadMeters(*db);
     const Json meters = {{"games", m.games},
                          {"staked", m.staked},
@@ -178,7 +121,12 @@ int RunMeters(const std::filesystem::path& saveFolder, bool json, std::ostream& 
                          {"runs", m.runs},
                          {"secondsPlayed", m.timePlayed / 1000},
                          {"returnSoFar", ReturnSoFar(m)},
-                         {"gamesFolded", m.gamesFolded}};
+                         {"gamesFolded", m.gamesFolded},
+                         {"returnKept", ReturnKeptJson(m.grade)},
+                         {"handsJudged", m.grade.handsJudged},
+                         {"minorMistakes", m.grade.mistakes - m.grade.majorMistakes},
+                         {"majorMistakes", m.grade.majorMistakes},
+                         {"creditsGivenUp", m.grade.costInCredits}};
     if (json) {
         out << JsonLine(meters);
         return 0;
@@ -189,17 +137,8 @@ int RunMeters(const std::filesystem::path& saveFolder, bool json, std::ostream& 
 }
 
 Command RecallCommand(CLI::App& app) {
-    struct Options {
-        std::string saveDir;
-        std::int64_t last = 10;
-        bool json = false;
-    };
-    auto o = std::make_shared<Options>();
     CLI::App* command = app.add_subcommand("recall", "The last games of a save folder's journal");
-    AddJournalFolder(command, o->saveDir);
-    command->add_option("--last", o->last, "How many games, newest first")
-        ->check(CLI::Range(std::int64_t{1}, std::int64_t{1000000}));
-    command->add_flag("--json", o->json, "Print the games as JSON");
+    auto o = AddJournalListing(command, "games", "newest first");
     return {command, [o] { return RunRecall(o->saveDir, o->last, o->json, std::cout, std::cerr); }};
 }
 

@@ -1,5 +1,5 @@
 // quibo-cli recall and meters: the save folder's journal read back, as text
-// for people or as JSON.
+// for people or as JSON; the meters with the trainer's all-time grade.
 #pragma once
 
 #include <cstdint>

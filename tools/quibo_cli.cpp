@@ -10,6 +10,7 @@
 #include "tools/eval.h"
 #include "tools/holds.h"
 #include "tools/journal_commands.h"
+#include "tools/mistakes.h"
 #include "tools/replay.h"
 #include "tools/simulate.h"
 #include "tools/soak/command.h"
@@ -39,11 +40,17 @@ int main(int argc, char** argv) {
 
     // In the order of the help's list.
     const quibo::Command commands[] = {
-        quibo::ReplayCommand(app),     quibo::RecallCommand(app),
-        quibo::MetersCommand(app),     quibo::EvalCommand(app),
-        quibo::SimulateCommand(app),   quibo::analyze::AnalyzeCommand(app),
-        quibo::SoundsCommand(app),     quibo::HoldsCommand(app),
-        quibo::soak::SoakCommand(app), quibo::analyze::StrategyCommand(app),
+        quibo::ReplayCommand(app),
+        quibo::RecallCommand(app),
+        quibo::MetersCommand(app),
+        quibo::MistakesCommand(app),
+        quibo::EvalCommand(app),
+        quibo::SimulateCommand(app),
+        quibo::analyze::AnalyzeCommand(app),
+        quibo::SoundsCommand(app),
+        quibo::HoldsCommand(app),
+        quibo::soak::SoakCommand(app),
+        quibo::analyze::StrategyCommand(app),
     };
 
     // Every usage error exits 2, as the other errors of the command line do.

@@ -20,13 +20,14 @@ void Judge(TrainerSession& session) {
     verdict.costPerUnit = CostAgainstBest(values, verdict.held);
     verdict.costInCredits = AtStake(verdict.costPerUnit, session.stake);
     verdict.mistake = verdict.costPerUnit.numerator > 0;
+    verdict.major = verdict.mistake && ToDouble(verdict.costPerUnit) > session.majorLine;
     session.verdict = verdict;
     session.handsJudged += 1;
     session.bestInCredits += ToDouble(values.holds[0].perUnit) * session.stake;
     session.keptInCredits += ToDouble(verdict.heldPerUnit) * session.stake;
     if (!verdict.mistake) return;
     session.mistakes += 1;
-    if (ToDouble(verdict.costPerUnit) > session.majorLine) session.majorMistakes += 1;
+    if (verdict.major) session.majorMistakes += 1;
     session.costInCredits += ToDouble(verdict.costInCredits);
 }
 

@@ -21,6 +21,7 @@ struct TrainerVerdict {
     Fraction costPerUnit;    // the best hold's worth less theirs: 0 when they were the best
     Fraction costInCredits;  // the same at the hand's stake
     bool mistake = false;
+    bool major = false;  // a mistake that gave up more than the session's `majorLine`
 };
 
 // The tutor's word before a draw that gives up too much: the marks held and

@@ -607,6 +607,26 @@
         <source>Return so far</source>
         <translation>ផលសងវិញរហូតមកដល់ពេលនេះ</translation>
     </message>
+    <message>
+        <source>Return kept by your holds</source>
+        <translation>ផលសងដែលការទុកបៀរបស់អ្នករក្សាបាន</translation>
+    </message>
+    <message>
+        <source>Hands judged by the trainer</source>
+        <translation>ដៃដែលការហ្វឹកហាត់បានវាយតម្លៃ</translation>
+    </message>
+    <message>
+        <source>Mistakes</source>
+        <translation>កំហុស</translation>
+    </message>
+    <message>
+        <source>%1 minor, %2 major</source>
+        <translation>តូច %1 ធ្ងន់ %2</translation>
+    </message>
+    <message>
+        <source>Credits given up</source>
+        <translation>ក្រេឌីតដែលបានខាត</translation>
+    </message>
 </context>
 <context>
     <name>TrainerPanel</name>

@@ -71,10 +71,18 @@ void GameWindow::RunStep(StepKind kind, int key, const std::function<void()>& mo
     JournalFollowStep(journal_, machine_, step);
     sound_.PlayCues(machine_, step);
     trainer_.WatchHand(machine_, step);
+    KeepJudgedHand();
     escHint_.ExplainEsc(machine_, step);
     RelightPanel();
     RepaintChanges();
     FollowWindows();
+}
+
+// A verdict that came between steps, with the worth of the holds, is kept
+// with the next step: a tick comes within a beat.
+void GameWindow::KeepJudgedHand() {
+    if (std::optional<JudgedHand> hand = trainer_.TakeJudgedHand())
+        JournalJudgedHand(journal_, machine_, std::move(*hand));
 }
 
 void GameWindow::StartTicking() {

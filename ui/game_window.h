@@ -55,6 +55,8 @@ private:
     // Every input reaches the machine as one step through here, its watchers
     // following it in a written order.
     void RunStep(StepKind kind, int key, const std::function<void()>& moveEngine);
+    // Keeps the trainer's newest judged hand in the journal.
+    void KeepJudgedHand();
     // Repaints what the step changed on the screen.
     void RepaintChanges();
     // Brings the timer, the windows and the operator dialog up to date.

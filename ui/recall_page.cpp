@@ -66,7 +66,48 @@ QString StatusText(const GameRecord& g) {
     return {};
 }
 
+// The all-time grade, as the trainer's THIS RUN line gives the run's.
+QString ReturnKeptText(const GradeTotals& grade) {
+    const std::optional<double> kept = ReturnKept(grade);
+    return kept ? QString::number(100 * *kept, 'f', 2) + "%" : "-";
+}
+
 }  // namespace
+
+std::vector<MeterLine> MeterLines(const Meters& meters) {
+    const GradeTotals& grade = meters.grade;
+    const std::pair<const char*, QString> lines[] = {
+        {QT_TRANSLATE_NOOP("RecallPage", "Games played"), Amount(meters.games)},
+        {QT_TRANSLATE_NOOP("RecallPage", "Staked"), Amount(meters.staked)},
+        {QT_TRANSLATE_NOOP("RecallPage", "Won by hands"), Amount(meters.won)},
+        {QT_TRANSLATE_NOOP("RecallPage", "Returned to the credit"), Amount(meters.collected)},
+        {QT_TRANSLATE_NOOP("RecallPage", "Double-ups won"),
+         QString("%1 (%2)").arg(meters.doubleUpsWon).arg(meters.doubleUpWonAmount)},
+        {QT_TRANSLATE_NOOP("RecallPage", "Double-ups lost"),
+         QString("%1 (%2)").arg(meters.doubleUpsLost).arg(meters.doubleUpLostAmount)},
+        {QT_TRANSLATE_NOOP("RecallPage", "888 bonuses paid"), Amount(meters.bonuses)},
+        {QT_TRANSLATE_NOOP("RecallPage", "N pool paid"), Amount(meters.nPoolPaid)},
+        {QT_TRANSLATE_NOOP("RecallPage", "W pool paid"), Amount(meters.wPoolPaid)},
+        {QT_TRANSLATE_NOOP("RecallPage", "Operator credit added"), Amount(meters.operatorCredit)},
+        {QT_TRANSLATE_NOOP("RecallPage", "Sessions"), Amount(meters.runs)},
+        {QT_TRANSLATE_NOOP("RecallPage", "Time played"),
+         QCoreApplication::translate("RecallPage", "%1 min").arg(meters.timePlayed / 60000)},
+        {QT_TRANSLATE_NOOP("RecallPage", "Return so far"),
+         QString::number(ReturnSoFar(meters) * 100, 'f', 2) + " %"},
+        {QT_TRANSLATE_NOOP("RecallPage", "Return kept by your holds"), ReturnKeptText(grade)},
+        {QT_TRANSLATE_NOOP("RecallPage", "Hands judged by the trainer"), Amount(grade.handsJudged)},
+        {QT_TRANSLATE_NOOP("RecallPage", "Mistakes"),
+         QCoreApplication::translate("RecallPage", "%1 minor, %2 major")
+             .arg(grade.mistakes - grade.majorMistakes)
+             .arg(grade.majorMistakes)},
+        {QT_TRANSLATE_NOOP("RecallPage", "Credits given up"),
+         QString::number(grade.costInCredits, 'f', 2)},
+    };
+    std::vector<MeterLine> shown;
+    for (const auto& [name, value] : lines)
+        shown.push_back({QCoreApplication::translate("RecallPage", name), value});
+    return shown;
+}
 
 RecallPage::RecallPage(QWidget* parent) : QWidget(parent) {
     setAccessibleName("Recall");
@@ -102,7 +143,7 @@ void RecallPage::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.scale(width() / double{kCanvasPixelsWide}, height() / double{kCanvasPixelsHigh});
-    painter.setFont(OverlayFont(14));
+    painter.setFont(OverlayFont(kRecallLetterPixels));
     Write(painter, kLeft, kCanvasPixelsHigh - 16,
           QCoreApplication::translate(
               "RecallPage",
@@ -179,29 +220,10 @@ void RecallPage::PaintMeters(QPainter& painter) {
     Write(painter, kLeft, 30,
           QCoreApplication::translate("RecallPage", "Meters, since the history began"),
           kOverlayHeading);
-    const std::pair<const char*, QString> rows[] = {
-        {QT_TRANSLATE_NOOP("RecallPage", "Games played"), Amount(meters_.games)},
-        {QT_TRANSLATE_NOOP("RecallPage", "Staked"), Amount(meters_.staked)},
-        {QT_TRANSLATE_NOOP("RecallPage", "Won by hands"), Amount(meters_.won)},
-        {QT_TRANSLATE_NOOP("RecallPage", "Returned to the credit"), Amount(meters_.collected)},
-        {QT_TRANSLATE_NOOP("RecallPage", "Double-ups won"),
-         QString("%1 (%2)").arg(meters_.doubleUpsWon).arg(meters_.doubleUpWonAmount)},
-        {QT_TRANSLATE_NOOP("RecallPage", "Double-ups lost"),
-         QString("%1 (%2)").arg(meters_.doubleUpsLost).arg(meters_.doubleUpLostAmount)},
-        {QT_TRANSLATE_NOOP("RecallPage", "888 bonuses paid"), Amount(meters_.bonuses)},
-        {QT_TRANSLATE_NOOP("RecallPage", "N pool paid"), Amount(meters_.nPoolPaid)},
-        {QT_TRANSLATE_NOOP("RecallPage", "W pool paid"), Amount(meters_.wPoolPaid)},
-        {QT_TRANSLATE_NOOP("RecallPage", "Operator credit added"), Amount(meters_.operatorCredit)},
-        {QT_TRANSLATE_NOOP("RecallPage", "Sessions"), Amount(meters_.runs)},
-        {QT_TRANSLATE_NOOP("RecallPage", "Time played"),
-         QCoreApplication::translate("RecallPage", "%1 min").arg(meters_.timePlayed / 60000)},
-        {QT_TRANSLATE_NOOP("RecallPage", "Return so far"),
-         QString::number(ReturnSoFar(meters_) * 100, 'f', 2) + " %"},
-    };
     double y = 70;
-    for (const auto& [name, value] : rows) {
-        Write(painter, kLeft, y, QCoreApplication::translate("RecallPage", name), kOverlayText);
-        Write(painter, kLeft + 300, y, value, kOverlayHeading);
+    for (const MeterLine& line : MeterLines(meters_)) {
+        Write(painter, kMeterNameLeft, y, line.name, kOverlayText);
+        Write(painter, kMeterValueLeft, y, line.value, kOverlayHeading);
         y += 28;
     }
 }

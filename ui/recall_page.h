@@ -1,8 +1,8 @@
 // The recall pages over the game screen (F2): the last ten games, newest
 // first, one a page, each with its dealt and final hand as small cards, the
 // holds marked, the row won, the double-ups and the credit before and after;
-// the meters on the last page. Left and Right turn the pages; the window
-// closes it on any other key. The machine runs on underneath.
+// the meters, with the trainer's all-time grade, on the last page. Left and Right turn the pages;
+// the window closes it on any other key. The machine runs on underneath.
 #pragma once
 
 #include <QKeyEvent>
@@ -13,6 +13,19 @@
 #include "journal/records.h"
 
 namespace quibo {
+
+// The pages' letters at 1x, and where the meters page letters its lines:
+// the names from the left margin, the values in a column of their own.
+inline constexpr int kRecallLetterPixels = 14;
+inline constexpr double kMeterNameLeft = 30;
+inline constexpr double kMeterValueLeft = 330;
+
+// One line of the meters page, in the chosen lettering.
+struct MeterLine {
+    QString name;
+    QString value;
+};
+std::vector<MeterLine> MeterLines(const Meters& meters);
 
 class RecallPage : public QWidget {
 public:

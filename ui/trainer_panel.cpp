@@ -11,6 +11,7 @@
 #include "core/game_facts.h"
 #include "ui/art/card_parts.h"
 #include "ui/cabinet_geometry.h"
+#include "ui/judged_hand.h"
 #include "ui/overlay_style.h"
 #include "ui/player_settings.h"
 
@@ -273,6 +274,12 @@ void TrainerPanel::Watch(const GameState& s) {
 void TrainerPanel::TakeAnswer() {
     const ValuedDeal answer = worker_.result();
     if (TakeValues(session_, answer.deal, answer.values)) Show();
+}
+
+std::optional<JudgedHand> TrainerPanel::TakeJudgedHand() {
+    if (!session_.verdict || dealTaken_ == session_.deal) return std::nullopt;
+    dealTaken_ = session_.deal;
+    return JudgedHandOf(session_);
 }
 
 void TrainerPanel::Show() {

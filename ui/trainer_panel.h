@@ -12,9 +12,11 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <cstdint>
 #include <optional>
 
 #include "core/machine.h"
+#include "journal/records.h"
 #include "trainer/trainer_session.h"
 
 namespace quibo {
@@ -57,6 +59,9 @@ public:
     // The window's step: watches the hand (a deal asks for the worth of its
     // holds, a draw is judged).
     void WatchHand(const Machine& m, const Step& step);
+    // The hand judged last, once: the verdict may come with a step or
+    // between steps, when the worth of the holds is worked out.
+    std::optional<JudgedHand> TakeJudgedHand();
     // The panel's place in a widget of this size, wherever the screen is fitted.
     void Place(const QRectF& canvasInWidget);
 
@@ -71,6 +76,7 @@ private:
     TrainerMode mode_ = TrainerMode::Off;
     double tutorShare_ = 0;
     TrainerSession session_;
+    std::uint64_t dealTaken_ = 0;  // the deal whose judged hand was taken last
     QFutureWatcher<ValuedDeal> worker_;
 };
 

@@ -1,10 +1,11 @@
 // The lettering in each language: the help page and the strategy chart fit
-// the canvas and each
-// button's word its cap whatever their words, and the chosen language is kept
-// with the player's settings.
+// the canvas, each button's word its cap and each line of the meters page its
+// columns, whatever their words, and the chosen language is kept with the
+// player's settings.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QSettings>
@@ -16,8 +17,10 @@
 #include "ui/chart_page.h"
 #include "ui/help_page.h"
 #include "ui/lettering.h"
+#include "ui/overlay_style.h"
 #include "ui/panel_painter.h"
 #include "ui/player_settings.h"
+#include "ui/recall_page.h"
 #include "ui/screen_painter.h"
 
 namespace quibo {
@@ -138,6 +141,41 @@ TEST(ButtonPanelLettering, EveryWordFitsItsCapInEachLanguage) {
                 EXPECT_GT(ink, 0) << "no word drawn";
                 EXPECT_EQ(outside, 0);
             }
+    }
+}
+
+// Meters as large as a long life at the machine makes them.
+Meters LargeMeters() {
+    Meters m;
+    m.games = m.runs = m.doubleUpsWon = m.doubleUpsLost = 999'999'999;
+    m.staked = m.won = m.collected = m.bonuses = m.nPoolPaid = m.wPoolPaid = 99'999'999'999;
+    m.doubleUpWonAmount = m.doubleUpLostAmount = m.operatorCredit = 99'999'999'999;
+    m.timePlayed = 99'999'999'999;
+    m.grade = {999'999'999, 999'999'999, 999'999'999, 1e11, 1e11, 99'999'999'999.99};
+    return m;
+}
+
+// Each name ends before the values' column, with room between, and each value
+// within the canvas.
+TEST(MetersPageLettering, EveryLineFitsItsColumnsInEachLanguage) {
+    constexpr double kGap = 8;
+    const QFontMetricsF metrics(OverlayFont(kRecallLetterPixels));
+    std::vector<MeterLine> english;
+    for (Lettering lettering : {Lettering::English, Lettering::Khmer}) {
+        InLettering chosen(lettering);
+        const std::vector<MeterLine> lines = MeterLines(LargeMeters());
+        if (lettering == Lettering::English) english = lines;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const MeterLine& line = lines[i];
+            SCOPED_TRACE(LetteringCode(lettering) + " " + line.name.toStdString());
+            if (lettering == Lettering::Khmer) {
+                EXPECT_NE(line.name, english[i].name) << "not translated";
+            }
+            EXPECT_LE(kMeterNameLeft + metrics.horizontalAdvance(line.name) + kGap,
+                      kMeterValueLeft);
+            EXPECT_LE(kMeterValueLeft + metrics.horizontalAdvance(line.value),
+                      kCanvasPixelsWide - kMeterNameLeft);
+        }
     }
 }
 

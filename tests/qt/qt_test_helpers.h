@@ -1,8 +1,12 @@
 // What the window tests share: finding the window's own widgets and the
-// dialogs it opens, sending it keys and ticks, and reading what it painted.
+// dialogs it opens, sending it keys and ticks, reading what it painted, and
+// dealing a known hand for the trainer to speak of.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QImage>
 #include <QKeyEvent>
 #include <QString>
@@ -10,6 +14,7 @@
 #include <QWidget>
 #include <vector>
 
+#include "tools/scripted_platform.h"
 #include "ui/game_window.h"
 
 namespace quibo::testing {
@@ -56,6 +61,34 @@ inline QWidget* OpenOperatorDialog(GameWindow& window) {
     window.show();
     QTest::keyClick(&window, Qt::Key_F10);
     return ShownWindowTitled("Form1");
+}
+
+inline TrainerPanel& PanelOf(GameWindow& window) {
+    const auto panels = ChildWidgets<TrainerPanel>(window);
+    EXPECT_EQ(panels.size(), 1u);
+    return *panels.front();
+}
+
+// Runs the window's events until the panel says `text`, or gives up.
+inline bool PanelSays(TrainerPanel& panel, const QString& text) {
+    const QDeadlineTimer deadline(20000);
+    while (!panel.accessibleDescription().contains(text) && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return panel.accessibleDescription().contains(text);
+}
+
+// The next deal, or the draw's new cards (none the table showed last): a
+// joker lot that makes no joker for each position, then each card.
+inline void QueueCards(ScriptedPlatform& platform, const std::vector<Whole>& cards) {
+    for (std::size_t i = 0; i < cards.size(); ++i)
+        platform.fractions.push_back(0.5);
+    for (Whole card : cards)
+        platform.fractions.push_back((card - 0.5) / 52);
+}
+
+// A♠ A♣ 5♦ 9♥ 2♣ next.
+inline void DealAcesNext(ScriptedPlatform& platform) {
+    QueueCards(platform, {1, 14, 31, 48, 15});
 }
 
 }  // namespace quibo::testing

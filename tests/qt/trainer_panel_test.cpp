@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QImage>
 #include <QKeyEvent>
 
@@ -21,14 +20,11 @@ namespace quibo {
 namespace {
 
 using testing::AnyNonBlack;
+using testing::DealAcesNext;
+using testing::PanelOf;
+using testing::PanelSays;
 using testing::SendKey;
 using testing::TestMachine;
-
-TrainerPanel& PanelOf(GameWindow& window) {
-    const auto panels = testing::ChildWidgets<TrainerPanel>(window);
-    EXPECT_EQ(panels.size(), 1u);
-    return *panels.front();
-}
 
 TEST(TrainerPanel, TGoesThroughTheKeptModesAndNeverReachesTheMachine) {
     SaveTrainerMode(TrainerMode::Off);
@@ -61,20 +57,6 @@ TEST(TrainerPanel, TGoesThroughTheKeptModesAndNeverReachesTheMachine) {
     EXPECT_EQ(JsonLine(DumpJson(t.m)), before) << "the machine saw T";
 }
 
-// Runs the window's events until the panel says `text`, or gives up.
-bool PanelSays(TrainerPanel& panel, const QString& text) {
-    const QDeadlineTimer deadline(20000);
-    while (!panel.accessibleDescription().contains(text) && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return panel.accessibleDescription().contains(text);
-}
-
-// Five joker lots that make no joker, then A♠ A♣ 5♦ 9♥ 2♣.
-void DealAcesNext(TestMachine& t) {
-    for (double f : {0.5, 0.5, 0.5, 0.5, 0.5, 0.009615, 0.259615, 0.586538, 0.913462, 0.278846})
-        t.platform.fractions.push_back(f);
-}
-
 // Stakes ten, deals, and lets the cards land.
 void DealAtStakeTen(GameWindow& window) {
     for (int i = 0; i < 10; ++i)
@@ -87,7 +69,7 @@ void DealAtStakeTen(GameWindow& window) {
 TEST(TrainerPanel, NamesTheBestHoldAfterADealAndJudgesTheDraw) {
     SaveTrainerMode(TrainerMode::Off);
     TestMachine t;
-    DealAcesNext(t);
+    DealAcesNext(t.platform);
     GameWindow window(t.m);
     window.show();
     EXPECT_FALSE(AnyNonBlack(window.grab().toImage(), kTrainerPanelArea.toAlignedRect()))
@@ -131,7 +113,7 @@ TEST(TrainerPanel, NamesTheBestHoldAfterADealAndJudgesTheDraw) {
 TEST(TrainerPanel, TheTutorHoldsBackACostlyDrawUntilAskedAgain) {
     SaveTrainerMode(TrainerMode::Tutor);
     TestMachine t;
-    DealAcesNext(t);
+    DealAcesNext(t.platform);
     GameWindow window(t.m);
     window.show();
     TrainerPanel& panel = PanelOf(window);
