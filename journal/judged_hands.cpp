@@ -3,6 +3,7 @@
 namespace quibo {
 
 bool KeepsJudgedHands(Database& db) {
+    if (!db.IsOpen()) return false;
     Statement table(db, "SELECT count(*) FROM sqlite_master WHERE name = 'judged_hands'");
     return table.Step() && table.Integer(0) > 0;
 }
@@ -31,15 +32,20 @@ void LinkJudgedHand(Database& db, std::int64_t runId, std::int64_t seq, std::int
     link.Bind(1, gameId).Bind(2, runId).Bind(3, seq).Run();
 }
 
-std::vector<JudgedHand> ReadCostliestMistakes(Database& db, std::int64_t count) {
+namespace {
+
+// The judged hands an ordered query over judged_hands (its last parameter the
+// count) gives.
+std::vector<JudgedHand> ReadJudgedHands(Database& db, const char* whereAndOrder,
+                                        std::int64_t count) {
     std::vector<JudgedHand> hands;
     if (!KeepsJudgedHands(db)) return hands;
-    Statement read(db,
-                   "SELECT id, time, game_id, stake, dealt, held, best, suggested, best_per_unit, "
-                   "best_per_unit_value, kept_per_unit, kept_per_unit_value, cost_per_unit, "
-                   "cost_per_unit_value, best_credits, kept_credits, cost_credits, mistake, major "
-                   "FROM judged_hands WHERE mistake ORDER BY cost_per_unit_value DESC, id DESC "
-                   "LIMIT ?");
+    Statement read(db, std::string("SELECT id, time, game_id, stake, dealt, held, best, suggested, "
+                                   "best_per_unit, best_per_unit_value, kept_per_unit, "
+                                   "kept_per_unit_value, cost_per_unit, cost_per_unit_value, "
+                                   "best_credits, kept_credits, cost_credits, mistake, major "
+                                   "FROM judged_hands ") +
+                           whereAndOrder + " LIMIT ?");
     read.Bind(1, count);
     while (read.Step()) {
         JudgedHand h;
@@ -62,6 +68,16 @@ std::vector<JudgedHand> ReadCostliestMistakes(Database& db, std::int64_t count) 
         hands.push_back(std::move(h));
     }
     return hands;
+}
+
+}  // namespace
+
+std::vector<JudgedHand> ReadCostliestMistakes(Database& db, std::int64_t count) {
+    return ReadJudgedHands(db, "WHERE mistake ORDER BY cost_per_unit_value DESC, id DESC", count);
+}
+
+std::vector<JudgedHand> ReadLatestJudgedHands(Database& db, std::int64_t count) {
+    return ReadJudgedHands(db, "ORDER BY id DESC", count);
 }
 
 }  // namespace quibo

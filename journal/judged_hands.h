@@ -32,5 +32,7 @@ void LinkJudgedHand(Database& db, std::int64_t runId, std::int64_t seq, std::int
 // first among those that gave up the same; none in a journal that keeps no
 // judged hands.
 std::vector<JudgedHand> ReadCostliestMistakes(Database& db, std::int64_t count);
+// The `count` hands judged last, right or wrong, the newest first.
+std::vector<JudgedHand> ReadLatestJudgedHands(Database& db, std::int64_t count);
 
 }  // namespace quibo

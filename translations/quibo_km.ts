@@ -299,6 +299,45 @@
     </message>
 </context>
 <context>
+    <name>DrillPage</name>
+    <message>
+        <source>You kept the best hold.</source>
+        <translation>អ្នកបានទុកបៀល្អបំផុត។</translation>
+    </message>
+    <message>
+        <source>The best hold was %1, worth %2 a unit; yours gave up %3.</source>
+        <translation>ការទុកល្អបំផុតគឺ %1 មានតម្លៃ %2 ក្នុងមួយឯកតា; ការទុករបស់អ្នកខាត %3។</translation>
+    </message>
+    <message>
+        <source>DRILL: hand %1 of %2, stake %3, for practice: no credit is played</source>
+        <translation>ហាត់៖ ដៃទី %1 នៃ %2 ភ្នាល់ %3 សម្រាប់ហាត់ប៉ុណ្ណោះ៖ មិនប្រើក្រេឌីតទេ</translation>
+    </message>
+    <message>
+        <source>1 to 5 keep cards, Enter draws, D or Esc leaves the drill.</source>
+        <translation>1 ដល់ 5 ទុកបៀ, Enter ដូរបៀ, D ឬ Esc ចាកចេញពីការហាត់។</translation>
+    </message>
+    <message>
+        <source>%1: it would pay %2. Enter deals the next hand.</source>
+        <translation>%1៖ នឹងឈ្នះ %2។ Enter ចែកដៃបន្ទាប់។</translation>
+    </message>
+    <message>
+        <source>This drill: %1 hands, %2 of the best return kept, %3 mistakes.</source>
+        <translation>ការហាត់នេះ៖ %1 ដៃ រក្សាបាន %2 នៃផលសងវិញល្អបំផុត កំហុស %3។</translation>
+    </message>
+    <message>
+        <source>HELD</source>
+        <translation>ទុក</translation>
+    </message>
+    <message>
+        <source>DRILL</source>
+        <translation>ហាត់</translation>
+    </message>
+    <message>
+        <source>No hands to drill yet: with the trainer on, the hands it judges come back here. D or Esc leaves.</source>
+        <translation>មិនទាន់មានដៃសម្រាប់ហាត់ទេ៖ ពេលបើកការហ្វឹកហាត់ ដៃដែលវាវាយតម្លៃនឹងមកទីនេះ។ D ឬ Esc ចាកចេញ។</translation>
+    </message>
+</context>
+<context>
     <name>HelpPage</name>
     <message>
         <source>a pair of sevens or better (aces count high), or one joker</source>
@@ -369,8 +408,8 @@
         <translation>&lt;p&gt;&lt;b&gt;ផលសងវិញ។&lt;/b&gt; ក្នុងមួយក្រេឌីតដែលភ្នាល់ តារាងប្រាក់ឈ្នះសងវិញ %1 បើទុកបៀតាមការណែនាំរបស់ម៉ាស៊ីន និង %2 បើទុកបៀល្អបំផុតគ្រប់ដៃ។&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;Space&lt;/b&gt; adds a credit to the stake (up to 150; at 150 or with the last credit it deals). &lt;b&gt;Enter&lt;/b&gt; deals, then draws; after a hand it stakes the last stake again. &lt;b&gt;1&lt;/b&gt; to &lt;b&gt;5&lt;/b&gt; keep or release a card: the machine suggests what to keep. &lt;b&gt;Backspace&lt;/b&gt; takes a win into the credit; press it again to count faster. &lt;b&gt;Esc&lt;/b&gt; saves the credit and quits. &lt;b&gt;F1&lt;/b&gt; shows this page, and again the strategy chart; any other key or a click closes it. &lt;b&gt;F11&lt;/b&gt; switches fullscreen, &lt;b&gt;M&lt;/b&gt; the sound, &lt;b&gt;T&lt;/b&gt; the trainer (the best hold of each hand dealt, and what your own holds cost). &lt;b&gt;F10&lt;/b&gt; is the operator&apos;s credit dialog. The buttons under the screen are the same keys (BET is Space, DEAL / DRAW Enter, COLLECT Backspace), lit while they can act; a click on a card keeps or releases it.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Space&lt;/b&gt; បន្ថែមមួយក្រេឌីតទៅភ្នាល់ (រហូតដល់ 150; ពេលដល់ 150 ឬពេលដាក់ក្រេឌីតចុងក្រោយ វាចែកបៀ)។ &lt;b&gt;Enter&lt;/b&gt; ចែកបៀ រួចដូរបៀ; ក្រោយមួយដៃ វាភ្នាល់ចំនួនមុនម្ដងទៀត។ &lt;b&gt;1&lt;/b&gt; ដល់ &lt;b&gt;5&lt;/b&gt; ទុក ឬលែងបៀមួយសន្លឹក៖ ម៉ាស៊ីនណែនាំបៀដែលគួរទុក។ &lt;b&gt;Backspace&lt;/b&gt; យកប្រាក់ឈ្នះចូលក្រេឌីត; ចុចម្ដងទៀតដើម្បីរាប់លឿនជាងមុន។ &lt;b&gt;Esc&lt;/b&gt; រក្សាទុកក្រេឌីត ហើយចាកចេញ។ &lt;b&gt;F1&lt;/b&gt; បង្ហាញទំព័រនេះ ហើយចុចម្ដងទៀតបង្ហាញតារាងយុទ្ធសាស្ត្រ; គ្រាប់ចុចផ្សេងទៀត ឬការចុចកណ្ដុរ បិទវាវិញ។ &lt;b&gt;F11&lt;/b&gt; បិទបើកពេញអេក្រង់ &lt;b&gt;M&lt;/b&gt; បិទបើកសំឡេង &lt;b&gt;T&lt;/b&gt; បិទបើកការហ្វឹកហាត់ (ការទុកបៀល្អបំផុតនៃដៃនីមួយៗដែលបានចែក និងការខាតដែលការទុកបៀរបស់អ្នកបង្កឡើង)។ &lt;b&gt;F10&lt;/b&gt; ជាប្រអប់បញ្ចូលក្រេឌីតរបស់ប្រតិបត្តិករ។ ប៊ូតុងនៅក្រោមអេក្រង់ គឺជាគ្រាប់ចុចទាំងនោះដដែល (ភ្នាល់ គឺ Space, ចែក / ដូរ គឺ Enter, យកប្រាក់ គឺ Backspace) ហើយភ្លឺនៅពេលដែលវាអាចប្រើបាន; ចុចលើបៀមួយសន្លឹក ដើម្បីទុក ឬលែងវា។&lt;/p&gt;</translation>
+        <source>&lt;p&gt;&lt;b&gt;Space&lt;/b&gt; adds a credit to the stake (up to 150; at 150 or with the last credit it deals). &lt;b&gt;Enter&lt;/b&gt; deals, then draws; after a hand it stakes the last stake again. &lt;b&gt;1&lt;/b&gt; to &lt;b&gt;5&lt;/b&gt; keep or release a card: the machine suggests what to keep. &lt;b&gt;Backspace&lt;/b&gt; takes a win into the credit; press it again to count faster. &lt;b&gt;Esc&lt;/b&gt; saves the credit and quits. &lt;b&gt;F1&lt;/b&gt; shows this page, and again the strategy chart; any other key or a click closes it. &lt;b&gt;F11&lt;/b&gt; switches fullscreen, &lt;b&gt;M&lt;/b&gt; the sound, &lt;b&gt;T&lt;/b&gt; the trainer (the best hold of each hand dealt, and what your own holds cost). &lt;b&gt;D&lt;/b&gt; opens the drill between hands: your costliest hands dealt again, for practice. &lt;b&gt;F10&lt;/b&gt; is the operator&apos;s credit dialog. The buttons under the screen are the same keys (BET is Space, DEAL / DRAW Enter, COLLECT Backspace), lit while they can act; a click on a card keeps or releases it.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Space&lt;/b&gt; បន្ថែមមួយក្រេឌីតទៅភ្នាល់ (រហូតដល់ 150; ពេលដល់ 150 ឬពេលដាក់ក្រេឌីតចុងក្រោយ វាចែកបៀ)។ &lt;b&gt;Enter&lt;/b&gt; ចែកបៀ រួចដូរបៀ; ក្រោយមួយដៃ វាភ្នាល់ចំនួនមុនម្ដងទៀត។ &lt;b&gt;1&lt;/b&gt; ដល់ &lt;b&gt;5&lt;/b&gt; ទុក ឬលែងបៀមួយសន្លឹក៖ ម៉ាស៊ីនណែនាំបៀដែលគួរទុក។ &lt;b&gt;Backspace&lt;/b&gt; យកប្រាក់ឈ្នះចូលក្រេឌីត; ចុចម្ដងទៀតដើម្បីរាប់លឿនជាងមុន។ &lt;b&gt;Esc&lt;/b&gt; រក្សាទុកក្រេឌីត ហើយចាកចេញ។ &lt;b&gt;F1&lt;/b&gt; បង្ហាញទំព័រនេះ ហើយចុចម្ដងទៀតបង្ហាញតារាងយុទ្ធសាស្ត្រ; គ្រាប់ចុចផ្សេងទៀត ឬការចុចកណ្ដុរ បិទវាវិញ។ &lt;b&gt;F11&lt;/b&gt; បិទបើកពេញអេក្រង់ &lt;b&gt;M&lt;/b&gt; បិទបើកសំឡេង &lt;b&gt;T&lt;/b&gt; បិទបើកការហ្វឹកហាត់ (ការទុកបៀល្អបំផុតនៃដៃនីមួយៗដែលបានចែក និងការខាតដែលការទុកបៀរបស់អ្នកបង្កឡើង)។ &lt;b&gt;D&lt;/b&gt; បើកការហាត់នៅចន្លោះដៃ៖ ដៃដែលអ្នកខាតច្រើនជាងគេត្រូវចែកម្ដងទៀត សម្រាប់ហាត់។ &lt;b&gt;F10&lt;/b&gt; ជាប្រអប់បញ្ចូលក្រេឌីតរបស់ប្រតិបត្តិករ។ ប៊ូតុងនៅក្រោមអេក្រង់ គឺជាគ្រាប់ចុចទាំងនោះដដែល (ភ្នាល់ គឺ Space, ចែក / ដូរ គឺ Enter, យកប្រាក់ គឺ Backspace) ហើយភ្លឺនៅពេលដែលវាអាចប្រើបាន; ចុចលើបៀមួយសន្លឹក ដើម្បីទុក ឬលែងវា។&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -705,6 +744,10 @@
     <message>
         <source>%1 %2 in %3 %4, %5 major: %6 credits in all</source>
         <translation>%1 %2 ក្នុង %3 %4 ធ្ងន់ %5៖ សរុប %6 ក្រេឌីត</translation>
+    </message>
+    <message>
+        <source>DRILL D</source>
+        <translation>ហាត់ D</translation>
     </message>
 </context>
 </TS>

@@ -29,10 +29,6 @@ QRectF CardBox(int position) {
                   kCardHigh);
 }
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("DrillPage", text);
-}
-
 QString Percent(double share) {
     return QString::number(100 * share, 'f', 2) + "%";
 }
@@ -40,8 +36,10 @@ QString Percent(double share) {
 QString Verdict(const TrainerSession& score) {
     const TrainerVerdict& verdict = *score.verdict;
     const HoldValue& best = score.values->holds[0];
-    if (!verdict.mistake) return Tr("You kept the best hold.");
-    return Tr("The best hold was %1, worth %2 a unit; yours gave up %3.")
+    if (!verdict.mistake)
+        return QCoreApplication::translate("DrillPage", "You kept the best hold.");
+    return QCoreApplication::translate("DrillPage",
+                                       "The best hold was %1, worth %2 a unit; yours gave up %3.")
         .arg(KeptCardsText(score.cards, best.marks),
              QString::fromStdString(FractionDecimal(best.perUnit, 4)),
              QString::fromStdString(FractionDecimal(verdict.costPerUnit, 4)));
@@ -52,20 +50,29 @@ QString Verdict(const TrainerSession& score) {
 QStringList DrillLines(const Drill& drill) {
     const TrainerSession& score = drill.score;
     QStringList lines;
-    lines << Tr("DRILL: hand %1 of %2, stake %3, for practice: no credit is played")
+    if (drill.hands.empty())
+        return {QCoreApplication::translate("DrillPage", "DRILL"),
+                QCoreApplication::translate("DrillPage",
+                                            "No hands to drill yet: with the trainer on, the hands "
+                                            "it judges come back here. D or Esc leaves.")};
+    lines << QCoreApplication::translate(
+                 "DrillPage", "DRILL: hand %1 of %2, stake %3, for practice: no credit is played")
                  .arg(drill.dealt)
                  .arg(drill.hands.size())
                  .arg(score.stake);
     if (!drill.drawn) {
-        lines << Tr("1 to 5 keep cards, Enter draws, D or Esc leaves the drill.");
+        lines << QCoreApplication::translate(
+            "DrillPage", "1 to 5 keep cards, Enter draws, D or Esc leaves the drill.");
     } else {
-        lines << Tr("%1: it would pay %2. Enter deals the next hand.")
+        lines << QCoreApplication::translate("DrillPage",
+                                             "%1: it would pay %2. Enter deals the next hand.")
                      .arg(QString(ClassName(drill.finalClass)).toUpper())
                      .arg(drill.won);
         lines << Verdict(score);
     }
     if (score.handsJudged > 0)
-        lines << Tr("This drill: %1 hands, %2 of the best return kept, %3 mistakes.")
+        lines << QCoreApplication::translate(
+                     "DrillPage", "This drill: %1 hands, %2 of the best return kept, %3 mistakes.")
                      .arg(score.handsJudged)
                      .arg(Percent(ReturnKept(score)))
                      .arg(score.mistakes);
@@ -77,19 +84,20 @@ DrillPage::DrillPage(QWidget* parent) : QWidget(parent) {
     hide();
 }
 
-bool DrillPage::Open(std::vector<DrillHand> hands) {
-    if (!StartDrill(drill_, std::move(hands))) return false;
+void DrillPage::Open(std::vector<DrillHand> hands) {
+    if (!StartDrill(drill_, std::move(hands))) drill_ = Drill{};
+    setAccessibleDescription(DrillLines(drill_).join('\n'));
     show();
     raise();
     update();
-    return true;
 }
 
 void DrillPage::TakeKey(const QKeyEvent& event) {
     const int key = event.key();
+    if (key == Qt::Key_D || key == Qt::Key_Escape) hide();
+    if (drill_.hands.empty()) return;
     if (key >= Qt::Key_1 && key <= Qt::Key_5) Hold(key - Qt::Key_1 + 1);
     if (key == Qt::Key_Return || key == Qt::Key_Enter) DrawOrDeal();
-    if (key == Qt::Key_D || key == Qt::Key_Escape) hide();
 }
 
 void DrillPage::Hold(int position) {
@@ -107,6 +115,7 @@ void DrillPage::DrawOrDeal() {
 }
 
 void DrillPage::mousePressEvent(QMouseEvent* event) {
+    if (drill_.hands.empty()) return;
     const QPointF at = event->position() * (kCanvasPixelsWide / double(width()));
     for (int position = 1; position <= 5; ++position)
         if (CardBox(position).contains(at)) Hold(position);
@@ -117,7 +126,7 @@ void DrillPage::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), kPracticeBackground);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     painter.scale(width() / double(kCanvasPixelsWide), height() / double(kCanvasPixelsHigh));
-    for (int position = 1; position <= 5; ++position) {
+    for (int position = 1; position <= 5 && !drill_.hands.empty(); ++position) {
         const int card = drill_.table[position - 1];
         const QRectF box = CardBox(position);
         art::DrawPicture(
@@ -127,7 +136,7 @@ void DrillPage::paintEvent(QPaintEvent*) {
         painter.setFont(OverlayFont(16, true));
         painter.setPen(kOverlayHeading);
         painter.drawText(QRectF(box.left(), box.bottom() + 4, box.width(), 24), Qt::AlignCenter,
-                         Tr("HELD"));
+                         QCoreApplication::translate("DrillPage", "HELD"));
     }
     const QStringList lines = DrillLines(drill_);
     for (int i = 0; i < lines.size(); ++i) {

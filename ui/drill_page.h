@@ -22,8 +22,9 @@ class DrillPage : public QWidget {
 public:
     explicit DrillPage(QWidget* parent);
 
-    // Shows the table with the first of these hands; none: false, and it stays closed.
-    bool Open(std::vector<DrillHand> hands);
+    // Shows the table with the first of these hands, or, with none, how the
+    // drill gets its hands.
+    void Open(std::vector<DrillHand> hands);
     // Every key while the table is up comes here, and goes no further.
     void TakeKey(const QKeyEvent& event);
     const Drill& Table() const { return drill_; }

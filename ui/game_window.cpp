@@ -1,5 +1,7 @@
 #include "ui/game_window.h"
 
+#include "journal/judged_hands.h"
+
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -9,6 +11,7 @@
 
 #include "control/key_codes.h"
 #include "control/key_handler.h"
+#include "journal/judged_hands.h"
 #include "sequencer/tick.h"
 #include "storage/start_up.h"
 #include "ui/art/pictures.h"
@@ -33,7 +36,8 @@ GameWindow::GameWindow(Machine& machine, Journal journal)
               [this](const std::function<void()>& call) { RunStep(StepKind::Dialog, 0, call); }),
       help_(this),
       chart_(this),
-      trainer_(this),
+      drill_(this),
+      trainer_(this, [this] { OpenDrill(); }),
       panel_(this, [this](const PanelButton& button) { PressPanelButton(button); }),
       journal_(std::move(journal)),
       recall_(this),
@@ -52,6 +56,9 @@ void GameWindow::Tick() {
     // A message box runs its own event loop while the engine waits for the
     // answer; a tick from that loop would run the engine inside itself.
     if (QtPlatform::MessageOpen()) return;
+    // The game waits while the drill is up, so that leaving it finds the game
+    // exactly as it was.
+    if (drill_.isVisible()) return;
     RunStep(StepKind::Tick, 0, [this] { OnTick(machine_); });
 }
 
@@ -115,7 +122,7 @@ void GameWindow::PressKey(int code) {
 
 bool GameWindow::ClosePage() {
     for (QWidget* page : {static_cast<QWidget*>(&help_), static_cast<QWidget*>(&chart_),
-                          static_cast<QWidget*>(&recall_)})
+                          static_cast<QWidget*>(&drill_), static_cast<QWidget*>(&recall_)})
         if (page->isVisible()) {
             page->hide();
             return true;
@@ -168,6 +175,30 @@ void GameWindow::ShowHelp() {
     help_.raise();
 }
 
+// Between hands only: the practice table takes the screen while the game
+// waits, and a hand in play is never left half played. Its hands are the
+// journal's: the costliest mistakes, then the closest calls of late; a
+// journal that cannot be read leaves it none, and the page says so.
+void GameWindow::OpenDrill() {
+    if (!TableIdle(machine_.state)) return;
+    constexpr int kMistakes = 10, kRecent = 100, kCloseCalls = 5;
+    auto drillHands = [](const std::vector<JudgedHand>& judged) {
+        std::vector<DrillHand> hands;
+        for (const JudgedHand& hand : judged)
+            hands.push_back({hand.dealt, static_cast<int>(hand.stake)});
+        return hands;
+    };
+    std::vector<DrillHand> hands;
+    try {
+        hands =
+            PickDrillHands(drillHands(ReadCostliestMistakes(journal_.db, kMistakes)),
+                           drillHands(ReadLatestJudgedHands(journal_.db, kRecent)), kCloseCalls);
+    } catch (const SqlError&) {
+        hands.clear();
+    }
+    drill_.Open(std::move(hands));
+}
+
 void GameWindow::ToggleSound() {
     sound_.ToggleMute();
     PanelLook look = panel_.Look();
@@ -183,6 +214,10 @@ void GameWindow::CycleTrainer() {
 }
 
 bool GameWindow::CabinetKey(const QKeyEvent& event) {
+    if (drill_.isVisible()) {
+        drill_.TakeKey(event);
+        return true;
+    }
     // F1 on the help page turns to the chart; any other key closes a page,
     // and goes no further.
     if (help_.isVisible() && event.key() == Qt::Key_F1) {
@@ -200,6 +235,10 @@ bool GameWindow::CabinetKey(const QKeyEvent& event) {
     }
     if (event.key() == Qt::Key_F11) {
         ToggleFullscreen();
+        return true;
+    }
+    if (event.key() == Qt::Key_D) {
+        if (!event.isAutoRepeat()) OpenDrill();
         return true;
     }
     // The panel's own buttons, by their keys: a held key acts once.

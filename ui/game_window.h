@@ -13,6 +13,7 @@
 #include "ui/button_panel.h"
 #include "ui/chart_page.h"
 #include "ui/code_dialog.h"
+#include "ui/drill_page.h"
 #include "ui/esc_hint.h"
 #include "ui/help_page.h"
 #include "ui/recall_page.h"
@@ -69,6 +70,7 @@ private:
     // Lights the panel's buttons by what their keys would do now.
     void RelightPanel();
     void ShowHelp();
+    void OpenDrill();
     // Hides the help or recall page if one is up; true when one was.
     bool ClosePage();
     void ToggleSound();
@@ -85,6 +87,7 @@ private:
     CodeDialog dialog_;
     HelpPage help_;
     ChartPage chart_;
+    DrillPage drill_;
     SoundPlayer sound_;
     TrainerPanel trainer_;
     ButtonPanel panel_;

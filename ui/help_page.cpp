@@ -54,7 +54,8 @@ QString HelpPageHtml() {
                "this page, and again the strategy chart; any other key or a click closes it. "
                "<b>F11</b> switches fullscreen, <b>M</b> "
                "the sound, <b>T</b> the trainer (the best hold of each hand dealt, and what "
-               "your own holds cost). "
+               "your own holds cost). <b>D</b> opens the drill between hands: your costliest "
+               "hands dealt again, for practice. "
                "<b>F10</b> is the operator's credit dialog. The buttons under the screen are "
                "the same keys (BET is Space, DEAL / DRAW Enter, COLLECT Backspace), lit "
                "while they can act; a click on a card keeps or releases it.</p>") +

@@ -23,8 +23,8 @@ extern "C" void OnTerminationSignal(int) {
 
 void CloseOnTermination(std::function<void()> close) {
     if (pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
-    auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read,
-                                         QCoreApplication::instance());
+    auto* notifier =
+        new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, QCoreApplication::instance());
     QObject::connect(notifier, &QSocketNotifier::activated, notifier, [close = std::move(close)] {
         char bytes[16];
         while (read(signalPipe[0], bytes, sizeof bytes) > 0) {

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFont>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -213,11 +214,11 @@ std::array<TrainerLine, 4> TrainerLines(const TrainerSession& session) {
             MachineLine(session), PlayerLine(session), RunLine(session)};
 }
 
-TrainerPanel::TrainerPanel(QWidget* parent) : QWidget(parent), mode_(LoadTrainerMode()) {
+TrainerPanel::TrainerPanel(QWidget* parent, std::function<void()> openDrill)
+    : QWidget(parent), mode_(LoadTrainerMode()), openDrill_(std::move(openDrill)) {
     session_.majorLine = LoadMajorMistakeLine();
     tutorShare_ = LoadTutorShare();
     setAccessibleName("Trainer");
-    setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_OpaquePaintEvent);
     connect(&worker_, &QFutureWatcher<ValuedDeal>::finished, this, &TrainerPanel::TakeAnswer);
     if (On())
@@ -312,6 +313,20 @@ void TrainerPanel::paintEvent(QPaintEvent*) {
         PaintLine(painter, line, session_.cards, top);
         top += kLineHigh;
     }
+    painter.setPen(QPen(kOverlayHeading, 1));
+    painter.drawRoundedRect(kDrillButton, 3, 3);
+    painter.setFont(OverlayFont(kLetterPixels, true));
+    painter.drawText(kDrillButton, Qt::AlignCenter,
+                     QCoreApplication::translate("TrainerPanel", "DRILL D"));
+}
+
+void TrainerPanel::mousePressEvent(QMouseEvent* event) {
+    const QPointF at(event->position().x() * kTrainerPanelArea.width() / width(),
+                     event->position().y() * kTrainerPanelArea.height() / height());
+    if (kDrillButton.contains(at))
+        openDrill_();
+    else
+        event->ignore();
 }
 
 }  // namespace quibo

@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "core/machine.h"
@@ -44,9 +45,13 @@ struct ValuedDeal {
     HoldValues values;
 };
 
+// The panel's DRILL button, at 1x inside the panel: a click on it opens the
+// drill as D does.
+inline const QRectF kDrillButton(640, 3, 64, 16);
+
 class TrainerPanel : public QWidget {
 public:
-    explicit TrainerPanel(QWidget* parent);
+    TrainerPanel(QWidget* parent, std::function<void()> openDrill);
 
     TrainerMode Mode() const { return mode_; }
     bool On() const { return mode_ != TrainerMode::Off; }
@@ -67,6 +72,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // A click beside the DRILL button goes on to the window underneath.
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     void Watch(const GameState& s);
@@ -78,6 +85,7 @@ private:
     TrainerSession session_;
     std::uint64_t dealTaken_ = 0;  // the deal whose judged hand was taken last
     QFutureWatcher<ValuedDeal> worker_;
+    std::function<void()> openDrill_;
 };
 
 }  // namespace quibo

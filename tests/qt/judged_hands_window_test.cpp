@@ -11,12 +11,15 @@
 
 #include "core/game_facts.h"
 #include "exact_hands.h"
+#include "file_bytes.h"
 #include "journal/journal.h"
 #include "journal/journal_file.h"
 #include "journal/meters.h"
 #include "journal/recall.h"
 #include "qt_test_helpers.h"
+#include "storage/save_file.h"
 #include "temp_folder.h"
+#include "ui/drill_page.h"
 #include "ui/player_settings.h"
 #include "ui/recall_page.h"
 
@@ -190,6 +193,55 @@ TEST(JudgedHandsWindow, EachVerdictIsKeptAndTheAllTimeGradeAddsThemUp) {
               QString::number(expected[0].costInCredits + expected[2].costInCredits, 'f', 2));
     EXPECT_TRUE(thisRun.contains("THIS RUN " + percent + " 2 mistakes in 3 hands, 1 major"))
         << "the run's line is the same grade: " << thisRun.toStdString();
+}
+
+// What a drill must leave as it found it: the machine, its save file, and the
+// journal's games, judged hands and meters.
+struct GameAsItWas {
+    GameState state;
+    std::string save;
+    std::vector<GameRecord> games;
+    std::vector<JudgedHand> judged;
+    Meters meters;
+    bool operator==(const GameAsItWas&) const = default;
+};
+
+GameAsItWas Snapshot(GameWindow& window, JournaledMachine& j) {
+    window.FlushJournal();
+    Database db(JournalPath(j.folder.path), true);
+    return {j.m.state, testing::FileBytes(SaveFilePath(j.m)), ReadRecentGames(db),
+            ReadLatestJudgedHands(db, 100), ReadMeters(db)};
+}
+
+// D between hands deals the costliest mistake again on the practice table;
+// the drill plays its hands and judges them while the game waits, and D
+// leaves it with nothing of the game changed.
+TEST(DrillWindow, DealsTheMistakesAgainAndLeavesTheGameAsItWas) {
+    SaveTrainerMode(TrainerMode::Coach);
+    JournaledMachine j;
+    GameWindow window(j.m, std::move(j.journal));
+    window.show();
+    for (const PlayedHand& hand : kRun)
+        Play(window, j, hand, hand.choose(ValueHolds(Parsed(hand.dealt), hand.stake)));
+    SaveTrainerMode(TrainerMode::Off);
+    const GameAsItWas before = Snapshot(window, j);
+
+    SendKey(window, Qt::Key_D, "d");
+    DrillPage* drill = testing::ChildWidgets<DrillPage>(window).front();
+    ASSERT_TRUE(drill->isVisible());
+    EXPECT_EQ(drill->Table().table, Parsed("3S 3C 5D 9H 2C")) << "the costliest mistake first";
+    EXPECT_EQ(drill->Table().hands.size(), 3u) << "the two mistakes, then the hand held right";
+    SendKey(window, Qt::Key_1, "1");
+    SendKey(window, Qt::Key_2, "2");
+    SendKey(window, Qt::Key_Return, "\r");
+    Ticks(window, 50);
+    SendKey(window, Qt::Key_Return, "\r");
+    EXPECT_EQ(drill->Table().table, Parsed("KS QS 5D 9H 2C"));
+    SendKey(window, Qt::Key_Return, "\r");
+    ASSERT_EQ(drill->Table().score.handsJudged, 2);
+    SendKey(window, Qt::Key_D, "d");
+    EXPECT_FALSE(drill->isVisible());
+    EXPECT_TRUE(Snapshot(window, j) == before);
 }
 
 // With no hand judged the page has no grade to show, rather than a perfect one.
