@@ -321,7 +321,7 @@
         <translation>%1៖ នឹងឈ្នះ %2។ Enter ចែកដៃបន្ទាប់។</translation>
     </message>
     <message>
-        <source>This drill: %1 hands, %2 of the best return kept, %3 mistakes.</source>
+        <source>This drill: %1 hands, %2 of the best return kept, mistakes: %3.</source>
         <translation>ការហាត់នេះ៖ %1 ដៃ រក្សាបាន %2 នៃផលសងវិញល្អបំផុត កំហុស %3។</translation>
     </message>
     <message>
@@ -335,6 +335,10 @@
     <message>
         <source>No hands to drill yet: with the trainer on, the hands it judges come back here. D or Esc leaves.</source>
         <translation>មិនទាន់មានដៃសម្រាប់ហាត់ទេ៖ ពេលបើកការហ្វឹកហាត់ ដៃដែលវាវាយតម្លៃនឹងមកទីនេះ។ D ឬ Esc ចាកចេញ។</translation>
+    </message>
+    <message>
+        <source>Dealt %1; you kept %2.</source>
+        <translation>បានចែក %1; អ្នកបានទុក %2។</translation>
     </message>
 </context>
 <context>

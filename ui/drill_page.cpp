@@ -68,11 +68,14 @@ QStringList DrillLines(const Drill& drill) {
                                              "%1: it would pay %2. Enter deals the next hand.")
                      .arg(QString(ClassName(drill.finalClass)).toUpper())
                      .arg(drill.won);
+        lines << QCoreApplication::translate("DrillPage", "Dealt %1; you kept %2.")
+                     .arg(KeptCardsText(score.cards, 0b11111),
+                          KeptCardsText(score.cards, drill.holds));
         lines << Verdict(score);
     }
     if (score.handsJudged > 0)
         lines << QCoreApplication::translate(
-                     "DrillPage", "This drill: %1 hands, %2 of the best return kept, %3 mistakes.")
+                     "DrillPage", "This drill: %1 hands, %2 of the best return kept, mistakes: %3.")
                      .arg(score.handsJudged)
                      .arg(Percent(ReturnKept(score)))
                      .arg(score.mistakes);
