@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "built_in_charts.h"
-#include "core/cards.h"
 #include "core/game_facts.h"
 #include "exact_hands.h"
 #include "tools/analyze/analyze.h"
@@ -14,18 +13,6 @@
 
 namespace quibo {
 namespace {
-
-KeptCards Kept(const HandCards& cards, int marks) {
-    KeptCards kept;
-    for (int p = 0; p < 5; ++p) {
-        if (!(marks & (1 << p))) continue;
-        if (cards[p] == kJoker)
-            ++kept.jokers;
-        else
-            kept.Add(RankOf(cards[p]), SuitOf(cards[p]));
-    }
-    return kept;
-}
 
 TEST(HoldPattern, NamesWhatTheKeptCardsMakeAJokerCountingAsAnyCard) {
     struct Case {
@@ -56,12 +43,13 @@ TEST(HoldPattern, NamesWhatTheKeptCardsMakeAJokerCountingAsAnyCard) {
     for (const Case& c : cases) {
         const HandCards cards = testing::Parsed(c.hand);
         const int marks = ParseMarks(c.marks);
-        EXPECT_EQ(ChartLineText(PatternOf(Kept(cards, marks))), c.line) << c.hand << " " << c.marks;
+        EXPECT_EQ(ChartLineText(PatternOf(KeptCardsOf(cards, marks))), c.line)
+            << c.hand << " " << c.marks;
     }
 }
 
 TEST(HoldPattern, OpenFormsMatchEveryDrawOfTheirKind) {
-    const HoldPattern draw = PatternOf(Kept(testing::Parsed("Jk 5S 6S 7S 2D"), 0b01111));
+    const HoldPattern draw = PatternOf(KeptCardsOf(testing::Parsed("Jk 5S 6S 7S 2D"), 0b01111));
     const PatternForms forms = FormsOf(draw);
     ASSERT_EQ(forms.count, 4);
     EXPECT_EQ(forms.forms[0], draw);
@@ -103,13 +91,13 @@ TEST(StrategyChart, KeepsTheHoldOfTheHighestLineTheHandOffers) {
         const auto hold = ChartHoldOf(chart, cards, ValueHolds(cards, 1));
         ASSERT_TRUE(hold) << c.hand;
         EXPECT_EQ(MarksText(hold->marks), c.kept) << c.hand;
-        EXPECT_EQ(ChartLineText(PatternFromId(chart.lines[hold->line])), c.line) << c.hand;
+        EXPECT_EQ(ChartLineText(chart.lines[hold->line]), c.line) << c.hand;
     }
 }
 
 TEST(StrategyChart, NamesNoHoldOfAHandItHasNoLineFor) {
     const StrategyChart chart{
-        {PatternId(PatternOf(Kept(testing::Parsed("8S 8C 8D 2H 5S"), 0b00111)))}};
+        {PatternId(PatternOf(KeptCardsOf(testing::Parsed("8S 8C 8D 2H 5S"), 0b00111)))}};
     const HandCards cards = testing::Parsed("2S 7S 9S KS 4D");
     EXPECT_FALSE(ChartHoldOf(chart, cards, ValueHolds(cards, 1)));
 }

@@ -21,11 +21,6 @@ namespace {
 
 constexpr int kDigits = 10;
 
-std::string BonusText(int stake) {
-    Money bonus = BonusForStake(stake);
-    return bonus > 0 ? "888 bonus " + std::to_string(bonus) : "no 888 bonus";
-}
-
 // The hold of the chart built in for the stake, and its line.
 ChartHold ChartHoldAt(const HandCards& cards, int stake, const HoldValues& values) {
     const StrategyChart chart{BuiltInChartFor(stake).lines};
@@ -33,7 +28,7 @@ ChartHold ChartHoldAt(const HandCards& cards, int stake, const HoldValues& value
 }
 
 std::string LineText(int stake, const ChartHold& hold) {
-    return ChartLineText(PatternFromId(BuiltInChartFor(stake).lines[hold.line]));
+    return ChartLineText(BuiltInChartFor(stake).lines[hold.line]);
 }
 
 void PrintTable(const HandCards& cards, int stake, const HoldValues& values, std::ostream& out) {
@@ -85,6 +80,11 @@ void PrintJson(const HandCards& cards, int stake, const HoldValues& values, std:
 }
 
 }  // namespace
+
+std::string BonusText(int stake) {
+    const Money bonus = BonusForStake(stake);
+    return bonus > 0 ? "888 bonus " + std::to_string(bonus) : "no 888 bonus";
+}
 
 int RunHolds(const std::vector<std::string>& cards, int stake, bool json, std::ostream& out,
              std::ostream& err) {

@@ -15,6 +15,9 @@ namespace quibo {
 int RunHolds(const std::vector<std::string>& cards, int stake, bool json, std::ostream& out,
              std::ostream& err);
 
+// "888 bonus 300" or "no 888 bonus": what a stake plays for, as the reports say it.
+std::string BonusText(int stake);
+
 // `holds CARDS... [--stake N] [--json]`.
 Command HoldsCommand(CLI::App& app);
 

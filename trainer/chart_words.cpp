@@ -87,6 +87,10 @@ std::string English(const char* english) {
     return english;
 }
 
+std::string ChartLineText(std::uint32_t patternId, const Lettering& letter) {
+    return ChartLineText(PatternFromId(patternId), letter);
+}
+
 std::string ChartLineText(const HoldPattern& p, const Lettering& letter) {
     if (p.kind == PatternKind::StandPat)
         return Fill(letter(LETTERED("ChartLine", "keep all five: %1")),

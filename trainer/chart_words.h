@@ -19,5 +19,7 @@ using Lettering = std::function<std::string(const char* english)>;
 std::string English(const char* english);
 
 std::string ChartLineText(const HoldPattern& pattern, const Lettering& letter = English);
+// A chart's line as it stands in the chart: by its pattern's id.
+std::string ChartLineText(std::uint32_t patternId, const Lettering& letter = English);
 
 }  // namespace quibo

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "core/cards.h"
 #include "trainer/rank_classes.h"
 
 namespace quibo {
@@ -47,13 +48,13 @@ int StandingClassOf(const KeptCards& kept) {
     return ClassOfRanks(kept.jokers, key, kept.size >= 2 && OneSuit(kept));
 }
 
+// How many kept cards of each rank, by rank (1..13).
+using RankCopies = std::array<int, 14>;
+
 // Kept cards with a rank twice or more, or one rank and jokers: what the
 // copies make.
-HoldPattern OfAKind(const KeptCards& kept, HoldPattern pattern) {
-    std::array<int, 14> copies{};
-    for (int i = 0; i < kept.size; ++i)
-        ++copies[kept.rank[i]];
-    std::array<int, 14> sizes = copies;
+HoldPattern OfAKind(const KeptCards& kept, const RankCopies& copies, HoldPattern pattern) {
+    RankCopies sizes = copies;
     std::sort(sizes.begin(), sizes.end(), std::greater<>());
     // Only real eights make the eights full that the 888 bonus pays.
     const bool eights = kept.jokers == 0 && copies[8] >= 2;
@@ -94,20 +95,23 @@ HoldPattern Unpaired(const KeptCards& kept, HoldPattern pattern) {
     return pattern;
 }
 
-// A rank twice, or a joker with a single card: the cards make a kind.
-bool MakesAKind(const KeptCards& kept) {
-    if (kept.size == 1) return kept.jokers > 0;
-    std::array<int, 14> copies{};
-    for (int i = 0; i < kept.size; ++i)
-        if (copies[kept.rank[i]]++ > 0) return true;
-    return false;
-}
-
 // Field widths of a pattern's id, lowest bits first.
 constexpr int kKindBits = 4, kJokerBits = 3, kCardBits = 3, kWayBits = 4, kHighBits = 3,
               kVariantBits = 4;
 
 }  // namespace
+
+KeptCards KeptCardsOf(const HandCards& dealt, int marks) {
+    KeptCards kept;
+    for (int p = 0; p < 5; ++p) {
+        if (!(marks & (1 << p))) continue;
+        if (dealt[p] == kJoker)
+            ++kept.jokers;
+        else
+            kept.Add(RankOf(dealt[p]), SuitOf(dealt[p]));
+    }
+    return kept;
+}
 
 HoldPattern PatternOf(const KeptCards& kept) {
     HoldPattern pattern;
@@ -123,7 +127,13 @@ HoldPattern PatternOf(const KeptCards& kept) {
         pattern.jokers = kept.jokers;
         return pattern;
     }
-    return MakesAKind(kept) ? OfAKind(kept, pattern) : Unpaired(kept, pattern);
+    RankCopies copies{};
+    for (int i = 0; i < kept.size; ++i)
+        ++copies[kept.rank[i]];
+    // A rank twice, or a joker with a single card: the cards make a kind.
+    const bool kind =
+        *std::max_element(copies.begin(), copies.end()) >= 2 || (kept.size == 1 && kept.jokers > 0);
+    return kind ? OfAKind(kept, copies, pattern) : Unpaired(kept, pattern);
 }
 
 PatternForms FormsOf(const HoldPattern& pattern) {

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/game_facts.h"
+
 namespace quibo {
 
 enum class PatternKind : std::uint8_t {
@@ -51,6 +53,10 @@ struct KeptCards {
         ++size;
     }
 };
+
+// The cards of the positions in `marks` (bit p - 1: position p) of a dealt
+// hand of card indices, 0 the joker.
+KeptCards KeptCardsOf(const HandCards& dealt, int marks);
 
 HoldPattern PatternOf(const KeptCards& kept);
 

@@ -4,8 +4,6 @@
 #include <array>
 #include <tuple>
 
-#include "core/cards.h"
-
 namespace quibo {
 
 std::optional<int> StrategyChart::LineOf(std::uint32_t pattern) const {
@@ -43,14 +41,7 @@ std::optional<ChartHold> ChartHoldOf(const StrategyChart& chart, const HandCards
                                      const HoldValues& values) {
     std::array<ChartCandidate, 32> candidates;
     for (const HoldValue& hold : values.holds) {
-        KeptCards kept;
-        for (int p = 0; p < 5; ++p) {
-            if (!(hold.marks & (1 << p))) continue;
-            if (dealt[p] == kJoker)
-                ++kept.jokers;
-            else
-                kept.Add(RankOf(dealt[p]), SuitOf(dealt[p]));
-        }
+        const KeptCards kept = KeptCardsOf(dealt, hold.marks);
         candidates[hold.marks] = {PatternId(PatternOf(kept)), HighCardsKey(kept), hold.scaled};
     }
     const std::optional<ChartChoice> choice = ChooseByChart(chart, candidates);

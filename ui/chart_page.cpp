@@ -14,7 +14,7 @@ QString LineText(std::uint32_t pattern) {
     const Lettering letter = [](const char* english) {
         return QCoreApplication::translate("ChartLine", english).toStdString();
     };
-    return QString::fromStdString(ChartLineText(PatternFromId(pattern), letter)).toHtmlEscaped();
+    return QString::fromStdString(ChartLineText(pattern, letter)).toHtmlEscaped();
 }
 
 // Two columns, the first half of the lines down the left.

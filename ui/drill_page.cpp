@@ -9,6 +9,7 @@
 #include "ui/art/pictures.h"
 #include "ui/cabinet_geometry.h"
 #include "ui/overlay_style.h"
+#include "ui/trainer_figures.h"
 #include "ui/trainer_panel.h"
 
 namespace quibo {
@@ -29,10 +30,6 @@ QRectF CardBox(int position) {
                   kCardHigh);
 }
 
-QString Percent(double share) {
-    return QString::number(100 * share, 'f', 2) + "%";
-}
-
 QString Verdict(const TrainerSession& score) {
     const TrainerVerdict& verdict = *score.verdict;
     const HoldValue& best = score.values->holds[0];
@@ -40,9 +37,8 @@ QString Verdict(const TrainerSession& score) {
         return QCoreApplication::translate("DrillPage", "You kept the best hold.");
     return QCoreApplication::translate("DrillPage",
                                        "The best hold was %1, worth %2 a unit; yours gave up %3.")
-        .arg(KeptCardsText(score.cards, best.marks),
-             QString::fromStdString(FractionDecimal(best.perUnit, 4)),
-             QString::fromStdString(FractionDecimal(verdict.costPerUnit, 4)));
+        .arg(KeptCardsText(score.cards, best.marks), WorthText(best.perUnit),
+             WorthText(verdict.costPerUnit));
 }
 
 }  // namespace
@@ -77,7 +73,7 @@ QStringList DrillLines(const Drill& drill) {
         lines << QCoreApplication::translate(
                      "DrillPage", "This drill: %1 hands, %2 of the best return kept, mistakes: %3.")
                      .arg(score.handsJudged)
-                     .arg(Percent(ReturnKept(score)))
+                     .arg(ShareText(ReturnKept(score)))
                      .arg(score.mistakes);
     return lines;
 }

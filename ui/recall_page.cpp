@@ -12,6 +12,7 @@
 #include "ui/art/pictures.h"
 #include "ui/cabinet_geometry.h"
 #include "ui/overlay_style.h"
+#include "ui/trainer_figures.h"
 
 namespace quibo {
 namespace {
@@ -69,7 +70,7 @@ QString StatusText(const GameRecord& g) {
 // The all-time grade, as the trainer's THIS RUN line gives the run's.
 QString ReturnKeptText(const GradeTotals& grade) {
     const std::optional<double> kept = ReturnKept(grade);
-    return kept ? QString::number(100 * *kept, 'f', 2) + "%" : "-";
+    return kept ? ShareText(*kept) : "-";
 }
 
 }  // namespace
@@ -100,8 +101,7 @@ std::vector<MeterLine> MeterLines(const Meters& meters) {
          QCoreApplication::translate("RecallPage", "%1 minor, %2 major")
              .arg(grade.mistakes - grade.majorMistakes)
              .arg(grade.majorMistakes)},
-        {QT_TRANSLATE_NOOP("RecallPage", "Credits given up"),
-         QString::number(grade.costInCredits, 'f', 2)},
+        {QT_TRANSLATE_NOOP("RecallPage", "Credits given up"), CreditsText(grade.costInCredits)},
     };
     std::vector<MeterLine> shown;
     for (const auto& [name, value] : lines)

@@ -15,13 +15,10 @@
 #include "ui/judged_hand.h"
 #include "ui/overlay_style.h"
 #include "ui/player_settings.h"
+#include "ui/trainer_figures.h"
 
 namespace quibo {
 namespace {
-
-constexpr int kReturnDigits = 4;
-constexpr int kCreditDigits = 2;
-constexpr int kShareDigits = 2;
 
 // Columns and lines at 1x, inside the panel.
 constexpr double kOverlayHeadingX = 10;
@@ -43,10 +40,6 @@ const QColor kQuiet(150, 150, 170);
 const QColor kGood(0, 255, 0);
 const QColor kBad(255, 96, 96);
 const QColor kRedSuit(255, 110, 110);
-
-QString Decimal(const Fraction& value, int digits) {
-    return QString::fromStdString(FractionDecimal(value, digits));
-}
 
 QString CardFace(int card) {
     if (card == kJoker) return "Jk";
@@ -78,14 +71,14 @@ QString WorkingItOut() {
 
 // A hold's worth, and how far it falls below the best.
 TrainerLine WorthLine(const char* heading, const HoldValues& values, int marks) {
-    TrainerLine line = Line(heading, marks, Decimal(WorthOf(values, marks), kReturnDigits));
+    TrainerLine line = Line(heading, marks, WorthText(WorthOf(values, marks)));
     const Fraction cost = CostAgainstBest(values, marks);
     if (cost.numerator == 0) {
         line.remark = QCoreApplication::translate("TrainerPanel", "holds the best");
         line.tone = TrainerLine::Tone::Good;
     } else {
         line.remark = QCoreApplication::translate("TrainerPanel", "%1 a unit below the best")
-                          .arg(Decimal(cost, kReturnDigits));
+                          .arg(WorthText(cost));
         line.tone = TrainerLine::Tone::Bad;
     }
     return line;
@@ -98,12 +91,11 @@ TrainerLine MachineLine(const TrainerSession& session) {
 TrainerLine PlayerLine(const TrainerSession& session) {
     if (!session.held && session.warning && session.warning->held == session.holding) {
         const TutorWarning& warning = *session.warning;
-        return Line(kYou, warning.held,
-                    Decimal(WorthOf(*session.values, warning.held), kReturnDigits),
+        return Line(kYou, warning.held, WorthText(WorthOf(*session.values, warning.held)),
                     QCoreApplication::translate(
                         "TrainerPanel", "gives up %1 a unit, %2 credits: fix, or draw again")
-                        .arg(Decimal(warning.costPerUnit, kReturnDigits))
-                        .arg(Decimal(warning.costInCredits, kCreditDigits)),
+                        .arg(WorthText(warning.costPerUnit))
+                        .arg(CreditsText(warning.costInCredits)),
                     TrainerLine::Tone::Bad);
     }
     if (!session.held && session.values) {
@@ -115,15 +107,15 @@ TrainerLine PlayerLine(const TrainerSession& session) {
                     QCoreApplication::translate("TrainerPanel", "choose your holds, then draw"));
     if (!session.verdict) return Line(kYou, *session.held, "", WorkingItOut());
     const TrainerVerdict& verdict = *session.verdict;
-    TrainerLine line = Line(kYou, verdict.held, Decimal(verdict.heldPerUnit, kReturnDigits));
+    TrainerLine line = Line(kYou, verdict.held, WorthText(verdict.heldPerUnit));
     if (!verdict.mistake) {
         line.remark = QCoreApplication::translate("TrainerPanel", "held the best");
         line.tone = TrainerLine::Tone::Good;
     } else {
         line.remark =
             QCoreApplication::translate("TrainerPanel", "cost %1 a unit, %2 credits at stake %3")
-                .arg(Decimal(verdict.costPerUnit, kReturnDigits))
-                .arg(Decimal(verdict.costInCredits, kCreditDigits))
+                .arg(WorthText(verdict.costPerUnit))
+                .arg(CreditsText(verdict.costInCredits))
                 .arg(session.stake);
         line.tone = TrainerLine::Tone::Bad;
     }
@@ -136,7 +128,7 @@ TrainerLine RunLine(const TrainerSession& session) {
         line.remark = QCoreApplication::translate("TrainerPanel", "no hand judged yet");
         return line;
     }
-    line.figure = QString::number(100 * ReturnKept(session), 'f', kShareDigits) + "%";
+    line.figure = ShareText(ReturnKept(session));
     line.remark =
         QCoreApplication::translate("TrainerPanel", "%1 %2 in %3 %4, %5 major: %6 credits in all")
             .arg(session.mistakes)
@@ -146,7 +138,7 @@ TrainerLine RunLine(const TrainerSession& session) {
             .arg(session.handsJudged == 1 ? QCoreApplication::translate("TrainerPanel", "hand")
                                           : QCoreApplication::translate("TrainerPanel", "hands"))
             .arg(session.majorMistakes)
-            .arg(session.costInCredits, 0, 'f', kCreditDigits);
+            .arg(CreditsText(session.costInCredits));
     line.tone = session.mistakes > 0 ? TrainerLine::Tone::Bad : TrainerLine::Tone::Quiet;
     return line;
 }
@@ -209,7 +201,7 @@ std::array<TrainerLine, 4> TrainerLines(const TrainerSession& session) {
         return {Line(kBest, std::nullopt, "", WorkingItOut()), Line(kMachine), PlayerLine(session),
                 RunLine(session)};
     const HoldValue& best = session.values->holds[0];
-    return {Line(kBest, best.marks, Decimal(best.perUnit, kReturnDigits),
+    return {Line(kBest, best.marks, WorthText(best.perUnit),
                  QCoreApplication::translate("TrainerPanel", "expected return a unit staked")),
             MachineLine(session), PlayerLine(session), RunLine(session)};
 }

@@ -7,6 +7,7 @@
 #include "core/game_facts.h"
 #include "sequencer/bonus.h"
 #include "tools/eval.h"
+#include "tools/holds.h"
 #include "trainer/chart_words.h"
 
 namespace quibo::analyze {
@@ -38,16 +39,11 @@ ExceptionReport Worked(const StrategyChart& chart, int stake, const ChartExcepti
 }
 
 std::string LineText(const StrategyChart& chart, int line) {
-    return ChartLineText(PatternFromId(chart.lines[line]));
+    return ChartLineText(chart.lines[line]);
 }
 
 std::string Percent(const mpq_class& share) {
     return DecimalText(share * 100, 4) + "%";
-}
-
-std::string BonusText(int stake) {
-    const Money bonus = BonusForStake(stake);
-    return bonus > 0 ? "888 bonus " + std::to_string(bonus) : "no 888 bonus";
 }
 
 }  // namespace
