@@ -12,6 +12,7 @@
 #include "tools/journal_commands.h"
 #include "tools/mistakes.h"
 #include "tools/replay.h"
+#include "tools/sessions/command.h"
 #include "tools/simulate.h"
 #include "tools/soak/command.h"
 #include "tools/sounds.h"
@@ -40,17 +41,12 @@ int main(int argc, char** argv) {
 
     // In the order of the help's list.
     const quibo::Command commands[] = {
-        quibo::ReplayCommand(app),
-        quibo::RecallCommand(app),
-        quibo::MetersCommand(app),
-        quibo::MistakesCommand(app),
-        quibo::EvalCommand(app),
-        quibo::SimulateCommand(app),
-        quibo::analyze::AnalyzeCommand(app),
-        quibo::SoundsCommand(app),
-        quibo::HoldsCommand(app),
-        quibo::soak::SoakCommand(app),
-        quibo::analyze::StrategyCommand(app),
+        quibo::ReplayCommand(app),     quibo::RecallCommand(app),
+        quibo::MetersCommand(app),     quibo::MistakesCommand(app),
+        quibo::EvalCommand(app),       quibo::SimulateCommand(app),
+        quibo::SessionsCommand(app),   quibo::analyze::AnalyzeCommand(app),
+        quibo::SoundsCommand(app),     quibo::HoldsCommand(app),
+        quibo::soak::SoakCommand(app), quibo::analyze::StrategyCommand(app),
     };
 
     // Every usage error exits 2, as the other errors of the command line do.

@@ -7,21 +7,13 @@
 #include <cstdio>
 #include <iostream>
 #include <memory>
-#include <sstream>
 #include <stdexcept>
 #include <vector>
 
-#include "control/key_codes.h"
-#include "control/key_handler.h"
-#include "core/double_up_states.h"
 #include "core/hand_class.h"
-#include "core/sequence_steps.h"
-#include "sequencer/tick.h"
-#include "storage/start_up.h"
 #include "tools/choice_option.h"
 #include "tools/parallel.h"
 #include "tools/progress.h"
-#include "tools/scripted_platform.h"
 
 namespace quibo {
 
@@ -36,121 +28,37 @@ constexpr std::uint64_t kRoundBlocksPerThread = 64;
 constexpr Whole kCreditFloor = 100000;
 constexpr Whole kCreditTop = 1000000;
 
-// Plays hands on one machine, key by key and tick by tick.
+PlayPolicy PolicyOf(const SimulateOptions& o) {
+    return {o.stake, o.hold, o.doubleUp, o.doubleUpKey, o.freshDeals};
+}
+
+// Plays hands on one machine, its credit kept far from both endings.
 class Player {
 public:
-    Player(const SimulateOptions& options, std::uint64_t seed)
-        : options_(options), platform_(sink_) {
-        platform_.rng = SplitMix64{seed};
-        m_.platform = &platform_;
-        // No save folder: nothing to resume, and no file read or written
-        // wherever the simulation runs.
-        RunStartUp(m_);
-    }
+    Player(const SimulateOptions& options, std::uint64_t seed) : player_(PolicyOf(options), seed) {}
 
     void PlayHand(SimulateTotals& totals) {
-        GameState& s = m_.state;
+        GameState& s = player_.State();
         if (s.credit < kCreditFloor || s.credit > kCreditTop) s.credit = kCreditFloor;
-        if (options_.freshDeals)
-            for (int p = 1; p <= 5; ++p)
-                Card(s, p) = 0;
-        Money before = s.credit;
-        Stake();
-        TickUntil([](const GameState& g) { return g.slideActive == 0; });
-        if (options_.hold == HoldPolicy::None) ReleaseSuggestedHolds();
-        Press(kKeyEnter);
-        TickUntil([](const GameState& g) { return g.slideActive == 0 && g.handPhase == 0; });
-        totals.classHits[s.handClass] += 1;
-        totals.classPaid[s.handClass] += s.stake;
-        if (s.bonusActive == 1) totals.bonusPaid += s.bonusAmount;
-        if (s.stake > 0) TakeTheWin(totals);
-        long double paid = static_cast<long double>(s.credit) - (before - options_.stake);
+        const Money before = s.credit;
+        const HandOutcome hand = player_.PlayHand();
+        if (hand.ended) throw std::runtime_error("the simulated game ended");
+        totals.classHits[hand.handClass] += 1;
+        totals.classPaid[hand.handClass] += hand.tableWin;
+        totals.bonusPaid += hand.bonus;
+        totals.nPoolPaid += hand.nPoolPaid;
+        totals.wPoolPaid += hand.wPoolPaid;
+        totals.doubleUpsWon += hand.doubleUpsWon;
+        totals.doubleUpsLost += hand.doubleUpsLost;
+        const long double paid = static_cast<long double>(s.credit) - (before - hand.staked);
         totals.hands += 1;
-        totals.staked += options_.stake;
+        totals.staked += hand.staked;
         totals.paid += paid;
         totals.paidSquares += paid * paid;
     }
 
 private:
-    void Press(int key) { OnKeyDown(m_, key); }
-
-    // Enter stakes the last hand's stake again and deals, as a player
-    // repeating a stake does; otherwise Space raises the stake unit by unit.
-    void Stake() {
-        GameState& s = m_.state;
-        if (s.rebetReady == 1 && s.lastStake == options_.stake && s.credit >= s.lastStake) {
-            Press(kKeyEnter);
-            return;
-        }
-        for (int unit = 0; unit < options_.stake; ++unit)
-            Press(kKeySpace);
-        if (s.handPhase == 0) Press(kKeyEnter);
-    }
-
-    template <typename Done>
-    void TickUntil(Done done) {
-        for (int tick = 0; !done(m_.state); ++tick) {
-            if (m_.ended || tick > 50'000'000)
-                throw std::runtime_error("the simulated game stopped");
-            OnTick(m_);
-        }
-    }
-
-    // A released hold becomes a counter of 2 until the next tick folds it.
-    void ReleaseSuggestedHolds() {
-        for (int p = 1; p <= 5; ++p)
-            if (HoldFlag(m_.state, p) == 1) Press(kKeyDigit1 + p - 1);
-        OnTick(m_);
-    }
-
-    // The next key cuts the pause after a win short, as a player's does; an
-    // 888 bonus is counted into the win before any key takes it.
-    void TakeTheWin(SimulateTotals& totals) {
-        GameState& s = m_.state;
-        TickUntil([](const GameState& g) { return g.bonusActive == 0; });
-        if (options_.doubleUp != DoubleUpPolicy::Never) {
-            // Key 5 arms only when the credit covers the win.
-            Press(kKeyDigit1 + options_.doubleUpKey - 1);
-            if (s.doubleUpState == kDoubleUpArmed) {
-                Press(options_.doubleUp == DoubleUpPolicy::Small ? kKeyEnter : kKeySpace);
-                (s.stake > 0 ? totals.doubleUpsWon : totals.doubleUpsLost) += 1;
-            }
-        }
-        if ((s.winPauseActive == 1 || s.sequenceStep == kStepWinWaits) && s.collectActive == 0)
-            Press(kKeyBackspace);
-        Collect(totals);
-    }
-
-    // Backspace during the count raises its step by 2. A press costs about as
-    // much as five ticks of counting, so the player presses while one saves
-    // more ticks than that: 2 x left / (step x (step + 2)).
-    static bool WorthHurrying(const GameState& s) {
-        const Money left =
-            s.stake + (s.nPoolPaying ? s.nPoolPayout : 0) + (s.wPoolPaying ? s.wPool : 0);
-        const Money step = static_cast<Money>(s.countStep);
-        return s.doubleUpState == kDoubleUpCollecting && step < 20 &&
-               2 * left > 5 * step * (step + 2);
-    }
-
-    // The pools' payouts are counted as they move into the stake.
-    void Collect(SimulateTotals& totals) {
-        GameState& s = m_.state;
-        while (s.collectActive == 1) {
-            Money nBefore = s.nPoolPaying ? s.nPoolPayout : 0;
-            Money wBefore = s.wPoolPaying ? s.wPool : 0;
-            OnTick(m_);
-            if (m_.ended) throw std::runtime_error("the simulated game ended");
-            totals.nPoolPaid += nBefore - (s.nPoolPaying ? s.nPoolPayout : 0);
-            totals.wPoolPaid += wBefore - (s.wPoolPaying ? s.wPool : 0);
-            while (s.collectActive == 1 && WorthHurrying(s))
-                Press(kKeyBackspace);
-        }
-    }
-
-    const SimulateOptions& options_;
-    std::ostringstream sink_;
-    ScriptedPlatform platform_;
-    Machine m_;
+    HandPlayer player_;
 };
 
 std::uint64_t BlockSeed(std::uint64_t seed, std::uint64_t block) {

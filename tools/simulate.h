@@ -11,11 +11,9 @@
 
 #include "core/hand_class.h"
 #include "tools/command.h"
+#include "tools/hand_player.h"
 
 namespace quibo {
-
-enum class HoldPolicy { Suggested, None };
-enum class DoubleUpPolicy { Never, Small, Big };
 
 // The most hands one run plays, at tens of thousands of hands a second a
 // core weeks of running: beyond it is a typing slip, not a question. The
