@@ -28,11 +28,10 @@ void DrawAndSettle(Machine& m) {
     GameState& s = m.state;
     s.doubleUpCard = DrawDoubleUpCard(s, *m.platform);
     s.doubleUpRank = RankOf(s.doubleUpCard);
-    // A seven wins both guesses; a given-up guess only shows the card.
-    bool won = (s.doubleUpChoice == 1 && s.doubleUpRank <= 7) ||
-               (s.doubleUpChoice == 2 && s.doubleUpRank >= 7);
-    bool lost = (s.doubleUpChoice == 1 && s.doubleUpRank > 7) ||
-                (s.doubleUpChoice == 2 && s.doubleUpRank < 7);
+    // A given-up guess only shows the card.
+    const bool guessed = s.doubleUpChoice == kGuessSmall || s.doubleUpChoice == kGuessBig;
+    const bool won = guessed && GuessWins(s.doubleUpChoice, s.doubleUpRank);
+    const bool lost = guessed && !won;
     if (won) {
         s.nPool += kNPoolPerWonGuess;
         s.stake *= 2;

@@ -37,9 +37,17 @@ mpq_class Chance(int k, int added) {
     return mpq_class(ways * num, den);
 }
 
-// The expected payment of a hold, every draw played out one by one.
-mpq_class PlayedOut(const Deck& deck, const CardSet& dealt, const Items& held,
-                    const std::array<std::int64_t, kHandClassCount>& pay) {
+using ClassChances = std::array<mpq_class, kHandClassCount>;
+
+mpq_class Worth(const ClassChances& chances, const std::array<std::int64_t, kHandClassCount>& pay) {
+    mpq_class worth = 0;
+    for (int c = 0; c < kHandClassCount; ++c)
+        worth += chances[c] * pay[c];
+    return worth;
+}
+
+// The chance of each final class after a hold, every draw played out one by one.
+ClassChances PlayedOut(const Deck& deck, const CardSet& dealt, const Items& held) {
     std::vector<int> pool;
     for (int card = 0; card < static_cast<int>(deck.size()); ++card)
         if (std::find(dealt.cards.begin(), dealt.cards.begin() + dealt.size, card) ==
@@ -48,10 +56,11 @@ mpq_class PlayedOut(const Deck& deck, const CardSet& dealt, const Items& held,
     int kept =
         static_cast<int>(std::count_if(held.begin(), held.end(), [](int i) { return i != -2; }));
     int k = 5 - kept;
-    mpq_class value = 0;
+    ClassChances chances;
     for (int added = 0; added <= k; ++added) {
         int drawn = k - added;
-        std::int64_t total = 0, hands = 0;
+        std::array<std::int64_t, kHandClassCount> counts{};
+        std::int64_t hands = 0;
         std::vector<int> pick(drawn);
         std::vector<bool> chosen(pool.size());
         std::fill(chosen.end() - drawn, chosen.end(), true);
@@ -69,21 +78,25 @@ mpq_class PlayedOut(const Deck& deck, const CardSet& dealt, const Items& held,
                     ++next;
                 item = pool[next++];
             }
-            total += pay[Evaluated(deck, items).handClass];
+            counts[Evaluated(deck, items).handClass] += 1;
             ++hands;
         } while (std::next_permutation(chosen.begin(), chosen.end()));
-        value += Chance(k, added) * mpq_class(total, hands);
+        for (int c = 0; c < kHandClassCount; ++c) {
+            mpq_class share(counts[c], hands);
+            share.canonicalize();
+            chances[c] += Chance(k, added) * share;
+        }
     }
-    return value;
+    return chances;
 }
 
-// The return of one strategy by enumeration: every dealt hand in every order
-// of its positions, every draw of every hold.
-mpq_class Enumerated(const AnalyzeOptions& options) {
+// The chance of each final class under one strategy by enumeration: every
+// dealt hand in every order of its positions, every draw of every hold.
+ClassChances Enumerated(const AnalyzeOptions& options) {
     const Deck& deck = options.deck;
     const auto pay = PayOf(options);
     const int n = static_cast<int>(deck.size());
-    mpq_class total = 0;
+    ClassChances total;
     for (int jokers = 0; jokers <= 5; ++jokers) {
         mpq_class dealChance = Chance(5, jokers) * mpq_class(1, kChoose(n, 5 - jokers));
         ForEachSubset(n, 5 - jokers, [&](const CardSet& dealt) {
@@ -93,15 +106,19 @@ mpq_class Enumerated(const AnalyzeOptions& options) {
             for (int i = 0; i < dealt.size; ++i)
                 items[jokers + i] = dealt.cards[i];
             std::sort(items.begin(), items.end());
-            mpq_class sum = 0;
+            ClassChances sum;
             int orders = 0;
+            auto add = [&sum](const ClassChances& chances) {
+                for (int c = 0; c < kHandClassCount; ++c)
+                    sum[c] += chances[c];
+            };
             do {
                 Items held = items;
                 if (options.strategy == Strategy::Machine) {
                     GameState s = Evaluated(deck, items);
                     for (int p = 1; p <= 5; ++p)
                         if (HoldFlag(s, p) != 1) held[p - 1] = -2;
-                    sum += PlayedOut(deck, dealt, held, pay);
+                    add(PlayedOut(deck, dealt, held));
                 } else if (options.strategy == Strategy::Chart) {
                     // The chart as the trainer reads it: by positions, every hold valued.
                     HandCards cards;
@@ -112,25 +129,45 @@ mpq_class Enumerated(const AnalyzeOptions& options) {
                             ->marks;
                     for (int p = 0; p < 5; ++p)
                         if (!(marks & (1 << p))) held[p] = -2;
-                    sum += PlayedOut(deck, dealt, held, pay);
+                    add(PlayedOut(deck, dealt, held));
                 } else {
-                    mpq_class best = -1;
+                    // The first hold of the highest worth, as the analyzer keeps.
+                    ClassChances best;
+                    mpq_class bestWorth = -1;
                     for (int mask = 0; mask < 32; ++mask) {
                         Items hold = items;
                         for (int p = 0; p < 5; ++p)
                             if (!(mask & (1 << p))) hold[p] = -2;
-                        best = std::max(best, PlayedOut(deck, dealt, hold, pay));
+                        const ClassChances chances = PlayedOut(deck, dealt, hold);
+                        if (Worth(chances, pay) <= bestWorth) continue;
+                        bestWorth = Worth(chances, pay);
+                        best = chances;
                     }
-                    sum += best;
+                    add(best);
                 }
                 ++orders;
                 // The best hold and the chart's ignore the order.
                 if (options.strategy != Strategy::Machine) break;
             } while (std::next_permutation(items.begin(), items.end()));
-            total += dealChance * sum / orders;
+            for (int c = 0; c < kHandClassCount; ++c)
+                total[c] += dealChance * sum[c] / orders;
         });
     }
-    return total / options.stake;
+    return total;
+}
+
+mpq_class ReturnOf(const ClassChances& chances, const AnalyzeOptions& options) {
+    return Worth(chances, PayOf(options)) / options.stake;
+}
+
+// The variance of a hand's payment a unit, straight from its definition.
+mpq_class VarianceOf(const ClassChances& chances, const AnalyzeOptions& options) {
+    const auto pay = PayOf(options);
+    mpq_class squares = 0;
+    for (int c = 0; c < kHandClassCount; ++c)
+        squares += chances[c] * mpq_class(pay[c] * pay[c]) / (options.stake * options.stake);
+    const mpq_class mean = ReturnOf(chances, options);
+    return squares - mean * mean;
 }
 
 // Ten cards with pairs, a flush, straights and the three eights of the bonus.
@@ -146,8 +183,16 @@ TEST(Analyze, MatchesEnumerationOnASmallDeck) {
         options.stake = 20;  // plays for the bonus
         options.multipliers = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
         options.threads = 2;
-        EXPECT_EQ(Analyze(options).returnToPlayer, Enumerated(options))
-            << (strategy == Strategy::Machine ? "machine" : "optimal");
+        const AnalyzeResult result = Analyze(options);
+        const ClassChances enumerated = Enumerated(options);
+        const char* name = strategy == Strategy::Machine ? "machine" : "optimal";
+        EXPECT_EQ(result.returnToPlayer, ReturnOf(enumerated, options)) << name;
+        EXPECT_EQ(result.probability, enumerated) << name;
+        EXPECT_EQ(result.spread.variance, VarianceOf(enumerated, options)) << name;
+        mpq_class shares = 0;
+        for (const mpq_class& share : result.spread.share)
+            shares += share;
+        EXPECT_EQ(shares, 1) << name;
     }
 }
 
@@ -160,7 +205,7 @@ TEST(Analyze, CountsAChartsReturnAsEnumerationDoesOnASmallDeck) {
     const StrategyChart chart = DeriveChart(tables, options.deck, {options.stake, 2, 8}).chart;
     options.strategy = Strategy::Chart;
     options.chart = &chart;
-    EXPECT_EQ(Analyze(options, tables).returnToPlayer, Enumerated(options));
+    EXPECT_EQ(Analyze(options, tables).returnToPlayer, ReturnOf(Enumerated(options), options));
 }
 
 class FullDeckHolds : public ::testing::Test {
@@ -384,10 +429,10 @@ TEST(AnalyzeReport, GivesExactFractionsAsStringsAndTheirDecimalsAsNumbers) {
     optimal.returnShare.fill(mpq_class(1, 16));
     optimal.bonusShare = mpq_class(1, 3);
     const nlohmann::ordered_json report = AnalyzeJson(options, optimal, &machine, 1.0);
-    ExpectFractionsWithTheirDecimals(report, 3);  // the return, the bonus, the gap
+    ExpectFractionsWithTheirDecimals(report, 4);  // the return, the variance, the bonus, the gap
     EXPECT_EQ(report["gapToMachine"], "1/4");
     for (const auto& row : report["classes"])
-        ExpectFractionsWithTheirDecimals(row, 2);  // probability, return
+        ExpectFractionsWithTheirDecimals(row, 3);  // probability, return, variance share
 }
 
 }  // namespace

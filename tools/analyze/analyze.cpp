@@ -179,6 +179,7 @@ AnalyzeResult Analyze(const AnalyzeOptions& options, const FinalHandTables& tabl
     result.returnToPlayer += result.bonusShare;
     result.returnToPlayer.canonicalize();
     result.bonusShare.canonicalize();
+    result.spread = SpreadOf(result.probability, pay, options.stake);
     return result;
 }
 
@@ -214,10 +215,13 @@ std::string AnalyzeTable(const AnalyzeOptions& options, const AnalyzeResult& res
         static_cast<unsigned long long>(result.dealtHands), seconds);
     out += "return to player  " + DecimalText(result.returnToPlayer) + "\n";
     out += "exactly           " + result.returnToPlayer.get_str() + "\n";
-    add("%-16s %16s %16s\n", "class", "probability", "return");
-    for (int c = 1; c < kHandClassCount; ++c)
-        add("%-16s %16s %16s\n", ClassName(c), DecimalText(result.probability[c]).c_str(),
-            DecimalText(result.returnShare[c]).c_str());
+    add("variance          %s  (standard deviation %.6f a unit staked)\n",
+        DecimalText(result.spread.variance).c_str(), StandardDeviation(result.spread.variance));
+    add("%-16s %16s %16s %16s\n", "class", "probability", "return", "variance share");
+    for (int c = 0; c < kHandClassCount; ++c)
+        add("%-16s %16s %16s %16s\n", ClassName(c), DecimalText(result.probability[c]).c_str(),
+            DecimalText(result.returnShare[c]).c_str(),
+            DecimalText(result.spread.share[c]).c_str());
     add("%-16s %16s %16s\n", "888 bonus", "", DecimalText(result.bonusShare).c_str());
     if (machine)
         out += "gap to the machine's holds  " +
@@ -236,16 +240,22 @@ nlohmann::ordered_json AnalyzeJson(const AnalyzeOptions& options, const AnalyzeR
                            {"probability", result.probability[c].get_str()},
                            {"probabilityDecimal", result.probability[c].get_d()},
                            {"return", result.returnShare[c].get_str()},
-                           {"returnDecimal", result.returnShare[c].get_d()}});
-    nlohmann::ordered_json report = {{"strategy", StrategyName(options.strategy)},
-                                     {"stake", options.stake},
-                                     {"returnToPlayer", result.returnToPlayer.get_str()},
-                                     {"returnToPlayerDecimal", result.returnToPlayer.get_d()},
-                                     {"classes", classes},
-                                     {"bonusReturn", result.bonusShare.get_str()},
-                                     {"bonusReturnDecimal", result.bonusShare.get_d()},
-                                     {"dealtHands", result.dealtHands},
-                                     {"seconds", seconds}};
+                           {"returnDecimal", result.returnShare[c].get_d()},
+                           {"varianceShare", result.spread.share[c].get_str()},
+                           {"varianceShareDecimal", result.spread.share[c].get_d()}});
+    nlohmann::ordered_json report = {
+        {"strategy", StrategyName(options.strategy)},
+        {"stake", options.stake},
+        {"returnToPlayer", result.returnToPlayer.get_str()},
+        {"returnToPlayerDecimal", result.returnToPlayer.get_d()},
+        {"variance", result.spread.variance.get_str()},
+        {"varianceDecimal", result.spread.variance.get_d()},
+        {"standardDeviation", StandardDeviation(result.spread.variance)},
+        {"classes", classes},
+        {"bonusReturn", result.bonusShare.get_str()},
+        {"bonusReturnDecimal", result.bonusShare.get_d()},
+        {"dealtHands", result.dealtHands},
+        {"seconds", seconds}};
     if (machine) {
         mpq_class gap = result.returnToPlayer - machine->returnToPlayer;
         report["gapToMachine"] = gap.get_str();

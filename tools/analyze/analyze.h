@@ -13,6 +13,7 @@
 
 #include "core/hand_class.h"
 #include "tools/analyze/final_hands.h"
+#include "tools/analyze/spread.h"
 #include "trainer/payouts.h"
 #include "trainer/strategy_chart.h"
 
@@ -36,6 +37,7 @@ struct AnalyzeResult {
     std::array<mpq_class, kHandClassCount> probability;  // of each final class
     std::array<mpq_class, kHandClassCount> returnShare;  // of the pay-table wins, by class
     mpq_class bonusShare;
+    Spread spread;                 // of one hand's payment a unit staked
     std::uint64_t dealtHands = 0;  // evaluated (after symmetry)
 };
 

@@ -9,14 +9,16 @@
 
 #include "core/game_state.h"
 #include "tools/analyze/analyze.h"
+#include "tools/analyze/double_up_worth.h"
 #include "tools/choice_option.h"
 #include "tools/parallel.h"
+#include "tools/plot_runner.h"
 #include "tools/progress.h"
 
 namespace quibo::analyze {
 namespace {
 
-int RunAnalyze(const AnalyzeOptions& options, bool json) {
+int RunAnalyze(const AnalyzeOptions& options, bool json, const std::string& plot) {
     auto start = std::chrono::steady_clock::now();
     const FinalHandTables tables(options.deck);
     auto timed = [&](const AnalyzeOptions& o, double& seconds) {
@@ -36,11 +38,13 @@ int RunAnalyze(const AnalyzeOptions& options, bool json) {
         machine = timed(suggested, machineSeconds);
     }
     const AnalyzeResult* compared = machine ? &*machine : nullptr;
+    nlohmann::ordered_json report = AnalyzeJson(options, result, compared, seconds);
+    report["doubleUp"] = DoubleUpJson();
     if (json)
-        std::cout << AnalyzeJson(options, result, compared, seconds).dump(2) << '\n';
+        std::cout << report.dump(2) << '\n';
     else
-        std::cout << AnalyzeTable(options, result, compared, seconds);
-    return 0;
+        std::cout << AnalyzeTable(options, result, compared, seconds) << DoubleUpTable();
+    return plot.empty() ? 0 : RunPlot(report, plot);
 }
 
 }  // namespace
@@ -49,6 +53,7 @@ Command AnalyzeCommand(CLI::App& app) {
     struct Settings {
         AnalyzeOptions options;
         bool json = false;
+        std::string plot;
     };
     auto settings = std::make_shared<Settings>();
     AnalyzeOptions& o = settings->options;
@@ -63,7 +68,9 @@ Command AnalyzeCommand(CLI::App& app) {
         ->check(CLI::Range(1, kStakeLimit));
     command->add_option("--threads", o.threads, "Threads (one a core)")->check(CLI::Range(1, 256));
     command->add_flag("--json", settings->json, "Print the report as JSON");
-    return {command, [settings] { return RunAnalyze(settings->options, settings->json); }};
+    AddPlotOption(command, settings->plot, "the return and the variance by row");
+    return {command,
+            [settings] { return RunAnalyze(settings->options, settings->json, settings->plot); }};
 }
 
 }  // namespace quibo::analyze
