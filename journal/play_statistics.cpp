@@ -39,7 +39,7 @@ std::vector<ReturnPoint> ReturnCourse(const std::vector<PlayedGame>& games, doub
         stakesSquared += stake * stake;
         paid += static_cast<double>(game.paid);
         const double spread = kNormal95 * deviation * std::sqrt(stakesSquared) / staked;
-        course.push_back({paid / staked, expected - spread, expected + spread});
+        course.push_back({paid / staked, std::max(0.0, expected - spread), expected + spread});
     }
     return course;
 }

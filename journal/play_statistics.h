@@ -35,7 +35,8 @@ std::array<ClassCount, kHandClassCount> CountClasses(const std::vector<PlayedGam
 
 // After a game played out: paid over staked so far, and where 95% of
 // players' returns lie after the same stakes: expected ± 1.96·σ·√Σstake²/Σstake,
-// σ the standard deviation of what a unit staked pays.
+// σ the standard deviation of what a unit staked pays, held above 0 (nothing
+// pays less than nothing).
 struct ReturnPoint {
     double paidOverStaked = 0;
     double low = 0;

@@ -106,35 +106,43 @@ TEST(PlayStatistics, EachClassAgainstItsExactShareAndRange) {
 
 struct ReturnCase {
     const char* shows;
+    double expected;
     std::vector<PlayedGame> games;
     std::vector<ReturnPoint> course;
 };
 
 TEST(PlayStatistics, TheReturnSoFarAgainstItsExpectedBand) {
-    // Expected 1 a unit, σ 2: one unit staked spreads 3.92 either side.
+    // σ 2: one unit staked spreads 3.92 either side of the expected return.
     const double w = 1.96 * 2;
     const ReturnCase cases[] = {
-        {"no game, no point", {}, {}},
-        {"one unit paid twice over", {{1, kTwoPairs, 2, 0, true}}, {{2, 1 - w, 1 + w}}},
+        {"no game, no point", 10, {}, {}},
+        {"one unit paid twice over", 10, {{1, kTwoPairs, 2, 0, true}}, {{2, 10 - w, 10 + w}}},
         {"equal stakes narrow the band as 1/√n",
+         10,
          {{1, kNoWin, 0, 0, true},
           {1, kNoWin, 0, 0, true},
           {1, kNoWin, 0, 0, true},
           {1, kFlush, 7, 0, true}},
-         {{0, 1 - w, 1 + w},
-          {0, 1 - w / std::sqrt(2), 1 + w / std::sqrt(2)},
-          {0, 1 - w / std::sqrt(3), 1 + w / std::sqrt(3)},
-          {1.75, 1 - w / 2, 1 + w / 2}}},
+         {{0, 10 - w, 10 + w},
+          {0, 10 - w / std::sqrt(2), 10 + w / std::sqrt(2)},
+          {0, 10 - w / std::sqrt(3), 10 + w / std::sqrt(3)},
+          {1.75, 10 - w / 2, 10 + w / 2}}},
         {"a large stake weighs as its square: √(1 + 9) / 4",
+         10,
          {{1, kNoWin, 0, 0, true}, {3, kTwoPairs, 6, 0, true}},
-         {{0, 1 - w, 1 + w}, {1.5, 1 - w * std::sqrt(10) / 4, 1 + w * std::sqrt(10) / 4}}},
+         {{0, 10 - w, 10 + w}, {1.5, 10 - w * std::sqrt(10) / 4, 10 + w * std::sqrt(10) / 4}}},
         {"a game cut short adds neither a point nor its stake",
+         10,
          {{1, kNoWin, 0, 0, true}, {50, kNoWin, 0, 0, false}, {1, kTwoPairs, 2, 0, true}},
-         {{0, 1 - w, 1 + w}, {1, 1 - w / std::sqrt(2), 1 + w / std::sqrt(2)}}},
+         {{0, 10 - w, 10 + w}, {1, 10 - w / std::sqrt(2), 10 + w / std::sqrt(2)}}},
+        {"the band held at 0 below: no return is less than nothing",
+         1,
+         {{1, kNoWin, 0, 0, true}, {1, kNoWin, 0, 0, true}},
+         {{0, 0, 1 + w}, {0, 0, 1 + w / std::sqrt(2)}}},
     };
     for (const ReturnCase& c : cases) {
         SCOPED_TRACE(c.shows);
-        const std::vector<ReturnPoint> course = ReturnCourse(c.games, 1, 2);
+        const std::vector<ReturnPoint> course = ReturnCourse(c.games, c.expected, 2);
         ASSERT_EQ(course.size(), c.course.size());
         for (std::size_t i = 0; i < course.size(); ++i) {
             EXPECT_NEAR(course[i].paidOverStaked, c.course[i].paidOverStaked, 1e-12) << i;
