@@ -3,6 +3,7 @@
 #include <QLegendMarker>
 #include <QValueAxis>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <tuple>
 #include <utility>
@@ -33,13 +34,22 @@ void Widen(Span& x, Span& y, const QXYSeries* series) {
     }
 }
 
-QValueAxis* PlainAxis(const AxisLook& look, double low, double high) {
-    if (low > high) std::tie(low, high) = std::pair(0.0, 1.0);
-    if (low == high) std::tie(low, high) = std::pair(low - 1, high + 1);
-    auto* axis = new QValueAxis;
-    axis->setTitleText(look.title);
-    axis->setLabelFormat(look.labelFormat);
+// 1, 2 or 5 times a power of ten: the smallest that makes at most six steps.
+double RoundStep(double span) {
+    const double power = std::pow(10.0, std::floor(std::log10(span / 6)));
+    for (double step : {1.0, 2.0, 5.0, 10.0})
+        if (span / (step * power) <= 6) return step * power;
+    return 10 * power;
+}
+
+// Ends where the data does, its ticks on round numbers within.
+QValueAxis* FittedAxis(const AxisLook& look, double low, double high) {
+    QValueAxis* axis = NiceAxis(look, low, high);
+    if (low >= high) return axis;
     axis->setRange(low, high);
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(0);
+    axis->setTickInterval(RoundStep(high - low));
     return axis;
 }
 
@@ -50,7 +60,12 @@ QString Titled(const QString& title, const std::string& caption) {
 }
 
 QValueAxis* NiceAxis(const AxisLook& look, double low, double high) {
-    QValueAxis* axis = PlainAxis(look, low, high);
+    if (low > high) std::tie(low, high) = std::pair(0.0, 1.0);
+    if (low == high) std::tie(low, high) = std::pair(low - 1, high + 1);
+    auto* axis = new QValueAxis;
+    axis->setTitleText(look.title);
+    axis->setLabelFormat(look.labelFormat);
+    axis->setRange(low, high);
     axis->applyNiceNumbers();
     return axis;
 }
@@ -88,8 +103,7 @@ void AddValueAxes(QChart& chart, const AxisLook& x, const AxisLook& y) {
             Widen(xSpan, ySpan, band->lowerSeries());
         }
     }
-    // The x axis ends where the data does; the y axis is rounded out to ticks.
-    QValueAxis* xAxis = PlainAxis(x, xSpan.low, xSpan.high);
+    QValueAxis* xAxis = FittedAxis(x, xSpan.low, xSpan.high);
     QValueAxis* yAxis = NiceAxis(y, ySpan.low, ySpan.high);
     chart.addAxis(xAxis, Qt::AlignBottom);
     chart.addAxis(yAxis, Qt::AlignLeft);

@@ -39,8 +39,9 @@ struct AxisLook {
 QValueAxis* NiceAxis(const AxisLook& look, double low, double high);
 
 // A value axis under the chart and one beside it, their ranges taking in
-// every point of every line and band the chart holds (rounded out to
-// readable ticks), each series attached to both.
+// every point of every line and band the chart holds, each series attached
+// to both. The one beside is a NiceAxis; the one under ends where the data
+// does, with ticks on round numbers.
 void AddValueAxes(QChart& chart, const AxisLook& x, const AxisLook& y);
 
 }  // namespace quibo::charts
