@@ -15,12 +15,15 @@
 #include <string>
 #include <vector>
 
+#include "chart_series.h"
 #include "ui/charts/fan_chart.h"
 #include "ui/charts/plot_input.h"
 #include "ui/charts/rows_chart.h"
 
 namespace quibo::charts {
 namespace {
+
+using quibo::testing::SeriesOf;
 
 QValueAxis* Axis(const QChart& chart, Qt::Orientation orientation) {
     const QList<QAbstractAxis*> axes = chart.axes(orientation);
@@ -55,14 +58,6 @@ double Low(const QAreaSeries* band, int i) {
 }
 double High(const QAreaSeries* band, int i) {
     return band->upperSeries()->at(i).y();
-}
-
-template <typename T>
-std::vector<T*> SeriesOf(const QChart& chart) {
-    std::vector<T*> found;
-    for (QAbstractSeries* series : chart.series())
-        if (auto* typed = dynamic_cast<T*>(series)) found.push_back(typed);
-    return found;
 }
 
 // Credit after 0, 10 and 20 hands: a spread that widens, one path low and one high.
