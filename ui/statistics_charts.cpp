@@ -73,12 +73,15 @@ std::unique_ptr<QChart> ClassesChart(const std::array<ClassCount, kHandClassCoun
     yours->setMarkerSize(7);
     QStringList names;
     double highest = 0;
+    // Every class gets its dot once a hand is played, none before.
+    const bool anyHand = std::any_of(counts.begin(), counts.end(),
+                                     [](const ClassCount& count) { return count.hands > 0; });
     for (int c = 0; c < kHandClassCount; ++c) {
         const ClassCount& count = counts[static_cast<std::size_t>(c)];
         ranges->append(new QBoxSet(count.lowShare * 100, count.lowShare * 100,
                                    count.expectedShare * 100, count.highShare * 100,
                                    count.highShare * 100));
-        if (count.hands > 0 || count.share > 0) yours->append(c, count.share * 100);
+        if (anyHand) yours->append(c, count.share * 100);
         names.append(ClassName(c));
         highest = std::max({highest, count.highShare * 100, count.share * 100});
     }
@@ -108,9 +111,9 @@ std::unique_ptr<QChart> CreditChart(const std::vector<PlayedGame>& games) {
         credit.push_back(static_cast<double>(game.creditAfter));
     charts::AddLine(*chart, Counting(credit.size()), credit, Pen(kYoursColour, 1.5),
                     QCoreApplication::translate("StatisticsPage", "credit"));
-    charts::AddValueAxes(*chart,
-                         AxisLook{QCoreApplication::translate("StatisticsPage", "games"), "%.0f"},
-                         AxisLook{QCoreApplication::translate("StatisticsPage", "credit"), "%.0f"});
+    charts::AddValueAxes(
+        *chart, AxisLook{QCoreApplication::translate("StatisticsPage", "games"), "%.0f", 1},
+        AxisLook{QCoreApplication::translate("StatisticsPage", "credit"), "%.0f"});
     LetterAxes(*chart);
     return chart;
 }
@@ -133,7 +136,8 @@ std::unique_ptr<QChart> ReturnChart(const std::vector<ReturnPoint>& course, doub
     charts::AddLine(*chart, games, yours, Pen(kYoursColour, 1.5),
                     QCoreApplication::translate("StatisticsPage", "your return"));
     charts::AddValueAxes(
-        *chart, AxisLook{QCoreApplication::translate("StatisticsPage", "games played out"), "%.0f"},
+        *chart,
+        AxisLook{QCoreApplication::translate("StatisticsPage", "games played out"), "%.0f", 1},
         AxisLook{QCoreApplication::translate("StatisticsPage", "per credit staked"), "%.1f"});
     LetterAxes(*chart);
     return chart;

@@ -49,7 +49,7 @@ QValueAxis* FittedAxis(const AxisLook& look, double low, double high) {
     axis->setRange(low, high);
     axis->setTickType(QValueAxis::TicksDynamic);
     axis->setTickAnchor(0);
-    axis->setTickInterval(RoundStep(high - low));
+    axis->setTickInterval(std::max(RoundStep(high - low), look.leastStep));
     return axis;
 }
 

@@ -32,6 +32,9 @@ void LeaveOutOfLegend(QChart& chart, QAbstractSeries* series);
 struct AxisLook {
     QString title;
     QString labelFormat = "%g";
+    // Counts (hands, games) want 1 at least: two ticks between 1 and 2
+    // would both read 1.
+    double leastStep = 0;
 };
 
 // A value axis from `low` to `high`, rounded out to readable ticks; 0 to 1

@@ -45,7 +45,7 @@ std::unique_ptr<QChart> FanChart(const CreditPaths& paths) {
         AddLine(*chart, paths.hands, middle.credit, pen,
                 middle.quantile == 0.5 ? QString("median") : Percent(middle.quantile));
     }
-    AddValueAxes(*chart, {"hands played", "%.0f"}, {"credit", "%.0f"});
+    AddValueAxes(*chart, {"hands played", "%.0f", 1}, {"credit", "%.0f"});
     chart->legend()->setAlignment(Qt::AlignBottom);
     return chart;
 }
