@@ -18,17 +18,10 @@ drawn_on_page() {
     /usr/bin/convert "$work/$1.png" -crop "$2" +repage -fill black -opaque "rgb(0,0,40)" \
         -fill white +opaque black -format '%[fx:int(mean*w*h+0.5)]' info:
 }
-# The page reads the journal, which is written away from the window.
-journaled() { [ "$(sqlite3 -readonly "$work/quibo.db" "SELECT count(*) FROM games WHERE complete")" -ge "$1" ]; }
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 
-for game in 1 2; do
-    stake_and_deal 3
-    press Return
-    e2e_wait_for "the draw to settle" showing drawn hand_over
-    take_win
-    e2e_wait_for "game $game in the journal" journaled "$game"
-done
+play_journaled_hand 1
+play_journaled_hand 2
 
 shot table
 press s
