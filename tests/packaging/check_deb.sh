@@ -45,6 +45,8 @@ for page in quibo quibo-cli quibo-plot; do
 done
 grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
     "$usr/share/doc/quibo/copyright" || fail "copyright file not machine-readable"
+grep -q '^License: GPL-3+$' "$usr/share/doc/quibo/copyright" ||
+    fail "copyright file does not give the GPL"
 gzip -dc "$usr/share/doc/quibo/changelog.Debian.gz" | head -n 1 | grep -q "^quibo ($version-" ||
     fail "changelog.Debian.gz does not open with version $version"
 # Everything is root's, and nothing but the programs is executable.
