@@ -31,32 +31,8 @@ Rgb PaletteColour(int index) {
     return kPalette[static_cast<std::size_t>(index)];
 }
 
-namespace {
-template <typename T>
-void Assign(Screen& screen, T& slot, T value) {
-    if (slot == value) return;
-    slot = std::move(value);
-    ++screen.revision;
-}
-}  // namespace
-
 void SetCaption(Screen& screen, Elem id, std::string caption) {
     Assign(screen, At(screen, id).caption, std::move(caption));
-}
-void SetVisible(Screen& screen, Elem id, bool visible) {
-    Assign(screen, At(screen, id).visible, visible);
-}
-void SetLeft(Screen& screen, Elem id, int left) {
-    Assign(screen, At(screen, id).left, left);
-}
-void SetWidth(Screen& screen, Elem id, int width) {
-    Assign(screen, At(screen, id).width, width);
-}
-void SetForeColour(Screen& screen, Elem id, Rgb colour) {
-    Assign(screen, At(screen, id).fore, colour);
-}
-void SetBackColour(Screen& screen, Elem id, Rgb colour) {
-    Assign(screen, At(screen, id).back, std::optional<Rgb>(colour));
 }
 
 void SendToBack(Screen& screen, Elem id) {
@@ -65,10 +41,6 @@ void SendToBack(Screen& screen, Elem id) {
     if (it == order.end() || it + 1 == order.end()) return;
     std::rotate(it, it + 1, order.end());
     ++screen.revision;
-}
-
-void SetInterval(Screen& screen, int milliseconds) {
-    screen.interval = milliseconds;
 }
 
 void ShowWindow(Screen& screen, Window window, bool shown) {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace quibo {
@@ -194,15 +195,37 @@ inline const Element& At(const Screen& screen, Elem id) {
     return screen.elements[static_cast<int>(id)];
 }
 
-// The element operations the logic uses, and nothing more.
+// Stores a value and bumps the revision only when it changes: the timer
+// writes the same values tick after tick, and a renderer repaints on change.
+template <typename T>
+inline void Assign(Screen& screen, T& slot, T value) {
+    if (slot == value) return;
+    slot = std::move(value);
+    ++screen.revision;
+}
+
+// The element operations the logic uses, and nothing more. The small ones
+// are here to be inlined: the timer calls them thousands of times a hand.
 void SetCaption(Screen& screen, Elem id, std::string caption);
-void SetVisible(Screen& screen, Elem id, bool visible);
-void SetLeft(Screen& screen, Elem id, int left);
-void SetWidth(Screen& screen, Elem id, int width);
-void SetForeColour(Screen& screen, Elem id, Rgb colour);
-void SetBackColour(Screen& screen, Elem id, Rgb colour);
+inline void SetVisible(Screen& screen, Elem id, bool visible) {
+    Assign(screen, At(screen, id).visible, visible);
+}
+inline void SetLeft(Screen& screen, Elem id, int left) {
+    Assign(screen, At(screen, id).left, left);
+}
+inline void SetWidth(Screen& screen, Elem id, int width) {
+    Assign(screen, At(screen, id).width, width);
+}
+inline void SetForeColour(Screen& screen, Elem id, Rgb colour) {
+    Assign(screen, At(screen, id).fore, colour);
+}
+inline void SetBackColour(Screen& screen, Elem id, Rgb colour) {
+    Assign(screen, At(screen, id).back, std::optional<Rgb>(colour));
+}
 void SendToBack(Screen& screen, Elem id);
-void SetInterval(Screen& screen, int milliseconds);
+inline void SetInterval(Screen& screen, int milliseconds) {
+    screen.interval = milliseconds;
+}
 
 // Window and entry-box operations of the operator dialog.
 void ShowWindow(Screen& screen, Window window, bool shown);

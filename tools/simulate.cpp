@@ -55,9 +55,7 @@ public:
             for (int p = 1; p <= 5; ++p)
                 Card(s, p) = 0;
         Money before = s.credit;
-        for (int unit = 0; unit < options_.stake; ++unit)
-            Press(kKeySpace);
-        if (s.handPhase == 0) Press(kKeyEnter);
+        Stake();
         TickUntil([](const GameState& g) { return g.slideActive == 0; });
         if (options_.hold == HoldPolicy::None) ReleaseSuggestedHolds();
         Press(kKeyEnter);
@@ -76,6 +74,19 @@ public:
 private:
     void Press(int key) { OnKeyDown(m_, key); }
 
+    // Enter stakes the last hand's stake again and deals, as a player
+    // repeating a stake does; otherwise Space raises the stake unit by unit.
+    void Stake() {
+        GameState& s = m_.state;
+        if (s.rebetReady == 1 && s.lastStake == options_.stake && s.credit >= s.lastStake) {
+            Press(kKeyEnter);
+            return;
+        }
+        for (int unit = 0; unit < options_.stake; ++unit)
+            Press(kKeySpace);
+        if (s.handPhase == 0) Press(kKeyEnter);
+    }
+
     template <typename Done>
     void TickUntil(Done done) {
         for (int tick = 0; !done(m_.state); ++tick) {
@@ -92,11 +103,11 @@ private:
         OnTick(m_);
     }
 
+    // The next key cuts the pause after a win short, as a player's does; an
+    // 888 bonus is counted into the win before any key takes it.
     void TakeTheWin(SimulateTotals& totals) {
         GameState& s = m_.state;
-        TickUntil([](const GameState& g) {
-            return g.winPauseActive == 0 && g.bonusActive == 0 && g.sequenceStep == kStepWinWaits;
-        });
+        TickUntil([](const GameState& g) { return g.bonusActive == 0; });
         if (options_.doubleUp != DoubleUpPolicy::Never) {
             // Key 5 arms only when the credit covers the win.
             Press(kKeyDigit1 + options_.doubleUpKey - 1);
@@ -105,15 +116,25 @@ private:
                 (s.stake > 0 ? totals.doubleUpsWon : totals.doubleUpsLost) += 1;
             }
         }
-        if (s.sequenceStep == kStepWinWaits && s.collectActive == 0) Press(kKeyBackspace);
+        if ((s.winPauseActive == 1 || s.sequenceStep == kStepWinWaits) && s.collectActive == 0)
+            Press(kKeyBackspace);
         Collect(totals);
     }
 
-    // Backspace during the count makes it faster; the pools' payouts are
-    // counted as they move into the stake.
+    // Backspace during the count raises its step by 2. A press costs about as
+    // much as five ticks of counting, so the player presses while one saves
+    // more ticks than that: 2 x left / (step x (step + 2)).
+    static bool WorthHurrying(const GameState& s) {
+        const Money left =
+            s.stake + (s.nPoolPaying ? s.nPoolPayout : 0) + (s.wPoolPaying ? s.wPool : 0);
+        const Money step = static_cast<Money>(s.countStep);
+        return s.doubleUpState == kDoubleUpCollecting && step < 20 &&
+               2 * left > 5 * step * (step + 2);
+    }
+
+    // The pools' payouts are counted as they move into the stake.
     void Collect(SimulateTotals& totals) {
         GameState& s = m_.state;
-        bool hurried = false;
         while (s.collectActive == 1) {
             Money nBefore = s.nPoolPaying ? s.nPoolPayout : 0;
             Money wBefore = s.wPoolPaying ? s.wPool : 0;
@@ -121,11 +142,8 @@ private:
             if (m_.ended) throw std::runtime_error("the simulated game ended");
             totals.nPoolPaid += nBefore - (s.nPoolPaying ? s.nPoolPayout : 0);
             totals.wPoolPaid += wBefore - (s.wPoolPaying ? s.wPool : 0);
-            if (!hurried && s.doubleUpState == kDoubleUpCollecting) {
-                for (int press = 0; press < 10; ++press)
-                    Press(kKeyBackspace);
-                hurried = true;
-            }
+            while (s.collectActive == 1 && WorthHurrying(s))
+                Press(kKeyBackspace);
         }
     }
 
