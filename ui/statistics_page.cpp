@@ -84,10 +84,7 @@ void StatisticsPage::Draw(const std::vector<PlayedGame>& games) {
 
 void StatisticsPage::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), kOverlayBackground);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.scale(width() / double{kCanvasPixelsWide}, height() / double{kCanvasPixelsHigh});
+    BeginCanvasPage(painter, *this, kOverlayBackground);
     const QRectF canvas(0, 0, kCanvasPixelsWide, kCanvasPixelsHigh);
     scene_.render(&painter, canvas, canvas);
     painter.setFont(OverlayFont(kLetterPixels, true));
