@@ -1,7 +1,8 @@
 // quibo-shot: the screen a replay script leaves, with the button panel under
 // it, drawn by the game's own renderer into a PNG, for the README and for bug
 // reports.
-//   quibo-shot SCRIPT OUT.png [--scale S] [--help-page | --chart-page] [--lang en|km]
+//   quibo-shot SCRIPT OUT.png [--scale S] [--help-page | --chart-page | --statistics-page]
+//              [--lang en|km]
 // When the script leaves the operator dialog open, the dialog is drawn.
 #include <CLI/CLI.hpp>
 #include <QApplication>
@@ -13,6 +14,8 @@
 #include <optional>
 
 #include "core/machine.h"
+#include "journal/journal.h"
+#include "journal/journal_file.h"
 #include "tools/replay.h"
 #include "ui/chart_page.h"
 #include "ui/code_dialog.h"
@@ -20,6 +23,7 @@
 #include "ui/lettering.h"
 #include "ui/panel_painter.h"
 #include "ui/screen_painter.h"
+#include "ui/statistics_page.h"
 
 int main(int argc, char** argv) {
     CLI::App cli{"Draws the screen a replay script leaves into a PNG"};
@@ -35,6 +39,11 @@ int main(int argc, char** argv) {
     cli.add_flag("--chart-page", chartPage,
                  "Draw the strategy chart over the screen, as F1 twice shows it")
         ->excludes("--help-page");
+    bool statisticsPage = false;
+    cli.add_flag("--statistics-page", statisticsPage,
+                 "Draw the statistics page over the screen, as S shows it, from the games the "
+                 "script played (kept in a journal for it)")
+        ->excludes("--help-page", "--chart-page");
     std::string lang = "en";
     cli.add_option("--lang", lang, "Language of the lettering: en (English) or km (Khmer)")
         ->check(CLI::IsMember({"en", "km"}));
@@ -49,8 +58,9 @@ int main(int argc, char** argv) {
     QTemporaryDir saveFolder;
     std::ifstream script(scriptPath);
     std::optional<quibo::Machine> machine;
-    int code = quibo::RunReplay(script, std::cout, std::cerr, saveFolder.path().toStdString(),
-                                [&](const quibo::Machine& m) { machine = m; });
+    int code = quibo::RunReplay(
+        script, std::cout, std::cerr, saveFolder.path().toStdString(),
+        [&](const quibo::Machine& m) { machine = m; }, statisticsPage);
     if (code != 0 || !machine) return code != 0 ? code : 2;
 
     QImage image;
@@ -79,6 +89,13 @@ int main(int argc, char** argv) {
         if (chartPage) {
             quibo::ChartPage page(nullptr);
             page.Open(quibo::StakeInForce(machine->state));
+            drawPage(page);
+        }
+        if (statisticsPage) {
+            quibo::Journal journal;
+            journal.db = quibo::OpenJournalFile(saveFolder.path().toStdString()).db;
+            quibo::StatisticsPage page(nullptr);
+            page.Open(journal);
             drawPage(page);
         }
     }

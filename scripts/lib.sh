@@ -18,10 +18,14 @@ ensure_packages() {
 
 # What the game needs to build and run: libsqlite3-dev keeps the journal,
 # qt6-tools-dev and qt6-l10n-tools compile the translations, fonts-khmeros
-# letters Khmer, help2man writes the manual pages.
+# letters Khmer, help2man writes the manual pages, qt6-charts-dev draws the
+# statistics page's and quibo-plot's charts (CMake finds it only with
+# libqt6opengl6-dev, which it fails to depend on), qt6-svg-dev writes
+# quibo-plot's SVG.
 GAME_PACKAGES=(g++ cmake ninja-build pkg-config libcli11-dev nlohmann-json3-dev libgmp-dev
     libsqlite3-dev qt6-base-dev qt6-multimedia-dev qt6-tools-dev qt6-l10n-tools
-    fonts-liberation fonts-dejavu-core fonts-khmeros help2man)
+    qt6-charts-dev libqt6opengl6-dev qt6-svg-dev fonts-liberation fonts-dejavu-core
+    fonts-khmeros help2man)
 # What the tests and benchmarks need on top; xvfb-run only recommends xauth,
 # which --no-install-recommends would leave out; strace slows the saves of the
 # kill trial; jq reads the kill trials' dumps and recalls, sqlite3 the window

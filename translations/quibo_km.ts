@@ -143,6 +143,14 @@
         <source>Trainer: off, coach or tutor</source>
         <translation>ហ្វឹកហាត់៖ បិទ គ្រូបង្វឹក ឬគ្រូបង្រៀន</translation>
     </message>
+    <message>
+        <source>STATS</source>
+        <translation>ស្ថិតិ</translation>
+    </message>
+    <message>
+        <source>Statistics of the recorded games</source>
+        <translation>ស្ថិតិនៃល្បែងដែលបានកត់ត្រា</translation>
+    </message>
 </context>
 <context>
     <name>ChartLine</name>
@@ -412,8 +420,8 @@
         <translation>&lt;p&gt;&lt;b&gt;ផលសងវិញ។&lt;/b&gt; ក្នុងមួយក្រេឌីតដែលភ្នាល់ តារាងប្រាក់ឈ្នះសងវិញ %1 បើទុកបៀតាមការណែនាំរបស់ម៉ាស៊ីន និង %2 បើទុកបៀល្អបំផុតគ្រប់ដៃ។&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;Space&lt;/b&gt; adds a credit to the stake (up to 150; at 150 or with the last credit it deals). &lt;b&gt;Enter&lt;/b&gt; deals, then draws; after a hand it stakes the last stake again. &lt;b&gt;1&lt;/b&gt; to &lt;b&gt;5&lt;/b&gt; keep or release a card: the machine suggests what to keep. &lt;b&gt;Backspace&lt;/b&gt; takes a win into the credit; press it again to count faster. &lt;b&gt;Esc&lt;/b&gt; saves the credit and quits. &lt;b&gt;F1&lt;/b&gt; shows this page, and again the strategy chart; any other key or a click closes it. &lt;b&gt;F11&lt;/b&gt; switches fullscreen, &lt;b&gt;M&lt;/b&gt; the sound, &lt;b&gt;T&lt;/b&gt; the trainer (the best hold of each hand dealt, and what your own holds cost). &lt;b&gt;D&lt;/b&gt; opens the drill between hands: your costliest hands dealt again, for practice. &lt;b&gt;F10&lt;/b&gt; is the operator&apos;s credit dialog. The buttons under the screen are the same keys (BET is Space, DEAL / DRAW Enter, COLLECT Backspace), lit while they can act; a click on a card keeps or releases it.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Space&lt;/b&gt; បន្ថែមមួយក្រេឌីតទៅភ្នាល់ (រហូតដល់ 150; ពេលដល់ 150 ឬពេលដាក់ក្រេឌីតចុងក្រោយ វាចែកបៀ)។ &lt;b&gt;Enter&lt;/b&gt; ចែកបៀ រួចដូរបៀ; ក្រោយមួយដៃ វាភ្នាល់ចំនួនមុនម្ដងទៀត។ &lt;b&gt;1&lt;/b&gt; ដល់ &lt;b&gt;5&lt;/b&gt; ទុក ឬលែងបៀមួយសន្លឹក៖ ម៉ាស៊ីនណែនាំបៀដែលគួរទុក។ &lt;b&gt;Backspace&lt;/b&gt; យកប្រាក់ឈ្នះចូលក្រេឌីត; ចុចម្ដងទៀតដើម្បីរាប់លឿនជាងមុន។ &lt;b&gt;Esc&lt;/b&gt; រក្សាទុកក្រេឌីត ហើយចាកចេញ។ &lt;b&gt;F1&lt;/b&gt; បង្ហាញទំព័រនេះ ហើយចុចម្ដងទៀតបង្ហាញតារាងយុទ្ធសាស្ត្រ; គ្រាប់ចុចផ្សេងទៀត ឬការចុចកណ្ដុរ បិទវាវិញ។ &lt;b&gt;F11&lt;/b&gt; បិទបើកពេញអេក្រង់ &lt;b&gt;M&lt;/b&gt; បិទបើកសំឡេង &lt;b&gt;T&lt;/b&gt; បិទបើកការហ្វឹកហាត់ (ការទុកបៀល្អបំផុតនៃដៃនីមួយៗដែលបានចែក និងការខាតដែលការទុកបៀរបស់អ្នកបង្កឡើង)។ &lt;b&gt;D&lt;/b&gt; បើកការហាត់នៅចន្លោះដៃ៖ ដៃដែលអ្នកខាតច្រើនជាងគេត្រូវចែកម្ដងទៀត សម្រាប់ហាត់។ &lt;b&gt;F10&lt;/b&gt; ជាប្រអប់បញ្ចូលក្រេឌីតរបស់ប្រតិបត្តិករ។ ប៊ូតុងនៅក្រោមអេក្រង់ គឺជាគ្រាប់ចុចទាំងនោះដដែល (ភ្នាល់ គឺ Space, ចែក / ដូរ គឺ Enter, យកប្រាក់ គឺ Backspace) ហើយភ្លឺនៅពេលដែលវាអាចប្រើបាន; ចុចលើបៀមួយសន្លឹក ដើម្បីទុក ឬលែងវា។&lt;/p&gt;</translation>
+        <source>&lt;p&gt;&lt;b&gt;Space&lt;/b&gt; adds a credit to the stake (up to 150; at 150 or with the last credit it deals). &lt;b&gt;Enter&lt;/b&gt; deals, then draws; after a hand it stakes the last stake again. &lt;b&gt;1&lt;/b&gt; to &lt;b&gt;5&lt;/b&gt; keep or release a card: the machine suggests what to keep. &lt;b&gt;Backspace&lt;/b&gt; takes a win into the credit; press it again to count faster. &lt;b&gt;Esc&lt;/b&gt; saves the credit and quits. &lt;b&gt;F1&lt;/b&gt; shows this page, and again the strategy chart; any other key or a click closes it. &lt;b&gt;F11&lt;/b&gt; switches fullscreen, &lt;b&gt;M&lt;/b&gt; the sound, &lt;b&gt;T&lt;/b&gt; the trainer (the best hold of each hand dealt, and what your own holds cost). &lt;b&gt;D&lt;/b&gt; opens the drill between hands: your costliest hands dealt again, for practice. &lt;b&gt;S&lt;/b&gt; shows the statistics of the recorded games against the exact figures. &lt;b&gt;F10&lt;/b&gt; is the operator&apos;s credit dialog. The buttons under the screen are the same keys (BET is Space, DEAL / DRAW Enter, COLLECT Backspace), lit while they can act; a click on a card keeps or releases it.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Space&lt;/b&gt; បន្ថែមមួយក្រេឌីតទៅភ្នាល់ (រហូតដល់ 150; ពេលដល់ 150 ឬពេលដាក់ក្រេឌីតចុងក្រោយ វាចែកបៀ)។ &lt;b&gt;Enter&lt;/b&gt; ចែកបៀ រួចដូរបៀ; ក្រោយមួយដៃ វាភ្នាល់ចំនួនមុនម្ដងទៀត។ &lt;b&gt;1&lt;/b&gt; ដល់ &lt;b&gt;5&lt;/b&gt; ទុក ឬលែងបៀមួយសន្លឹក៖ ម៉ាស៊ីនណែនាំបៀដែលគួរទុក។ &lt;b&gt;Backspace&lt;/b&gt; យកប្រាក់ឈ្នះចូលក្រេឌីត; ចុចម្ដងទៀតដើម្បីរាប់លឿនជាងមុន។ &lt;b&gt;Esc&lt;/b&gt; រក្សាទុកក្រេឌីត ហើយចាកចេញ។ &lt;b&gt;F1&lt;/b&gt; បង្ហាញទំព័រនេះ ហើយចុចម្ដងទៀតបង្ហាញតារាងយុទ្ធសាស្ត្រ; គ្រាប់ចុចផ្សេងទៀត ឬការចុចកណ្ដុរ បិទវាវិញ។ &lt;b&gt;F11&lt;/b&gt; បិទបើកពេញអេក្រង់ &lt;b&gt;M&lt;/b&gt; បិទបើកសំឡេង &lt;b&gt;T&lt;/b&gt; បិទបើកការហ្វឹកហាត់ (ការទុកបៀល្អបំផុតនៃដៃនីមួយៗដែលបានចែក និងការខាតដែលការទុកបៀរបស់អ្នកបង្កឡើង)។ &lt;b&gt;D&lt;/b&gt; បើកការហាត់នៅចន្លោះដៃ៖ ដៃដែលអ្នកខាតច្រើនជាងគេត្រូវចែកម្ដងទៀត សម្រាប់ហាត់។ &lt;b&gt;S&lt;/b&gt; បង្ហាញស្ថិតិនៃល្បែងដែលបានកត់ត្រា ធៀបនឹងតួលេខពិតប្រាកដ។ &lt;b&gt;F10&lt;/b&gt; ជាប្រអប់បញ្ចូលក្រេឌីតរបស់ប្រតិបត្តិករ។ ប៊ូតុងនៅក្រោមអេក្រង់ គឺជាគ្រាប់ចុចទាំងនោះដដែល (ភ្នាល់ គឺ Space, ចែក / ដូរ គឺ Enter, យកប្រាក់ គឺ Backspace) ហើយភ្លឺនៅពេលដែលវាអាចប្រើបាន; ចុចលើបៀមួយសន្លឹក ដើម្បីទុក ឬលែងវា។&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -669,6 +677,69 @@
     <message>
         <source>Credits given up</source>
         <translation>ក្រេឌីតដែលបានខាត</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsPage</name>
+    <message>
+        <source>Your hands by row against the exact shares</source>
+        <translation>ដៃរបស់អ្នកតាមជួរ ធៀបនឹងចំណែកពិតប្រាកដ</translation>
+    </message>
+    <message>
+        <source>95% range for as many hands</source>
+        <translation>ចន្លោះ 95% សម្រាប់ចំនួនដៃដូចគ្នា</translation>
+    </message>
+    <message>
+        <source>your hands</source>
+        <translation>ដៃរបស់អ្នក</translation>
+    </message>
+    <message>
+        <source>% of hands</source>
+        <translation>% នៃដៃ</translation>
+    </message>
+    <message>
+        <source>Credit after each game</source>
+        <translation>ក្រេឌីតក្រោយល្បែងនីមួយៗ</translation>
+    </message>
+    <message>
+        <source>credit</source>
+        <translation>ក្រេឌីត</translation>
+    </message>
+    <message>
+        <source>games</source>
+        <translation>ល្បែង</translation>
+    </message>
+    <message>
+        <source>Return so far, paid over staked</source>
+        <translation>ផលសងវិញរហូតមកដល់ពេលនេះ ប្រាក់សងចែកនឹងប្រាក់ភ្នាល់</translation>
+    </message>
+    <message>
+        <source>95% of players</source>
+        <translation>អ្នកលេង 95%</translation>
+    </message>
+    <message>
+        <source>expected, best holds</source>
+        <translation>ផលរំពឹងទុក ការទុកបៀល្អបំផុត</translation>
+    </message>
+    <message>
+        <source>your return</source>
+        <translation>ផលសងវិញរបស់អ្នក</translation>
+    </message>
+    <message>
+        <source>games played out</source>
+        <translation>ល្បែងដែលលេងចប់</translation>
+    </message>
+    <message>
+        <source>per credit staked</source>
+        <translation>ក្នុងមួយក្រេឌីតដែលភ្នាល់</translation>
+    </message>
+    <message>
+        <source>Statistics of the %1 games recorded, %2 played out</source>
+        <translation>ស្ថិតិនៃល្បែង %1 ដែលបានកត់ត្រា លេងចប់ %2</translation>
+    </message>
+    <message>
+        <source>Any key or a click closes this page.</source>
+        <translation>គ្រាប់ចុចណាមួយ ឬការចុចកណ្ដុរ បិទទំព័រនេះ។</translation>
     </message>
 </context>
 <context>

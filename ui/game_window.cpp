@@ -41,6 +41,7 @@ GameWindow::GameWindow(Machine& machine, Journal journal)
       panel_(this, [this](const PanelButton& button) { PressPanelButton(button); }),
       journal_(std::move(journal)),
       recall_(this),
+      statistics_(this),
       escHint_(this) {
     setWindowTitle("Q u i b o");
     resize(kCanvasPixelsWide, kCabinetPixelsHigh);
@@ -122,7 +123,8 @@ void GameWindow::PressKey(int code) {
 
 bool GameWindow::ClosePage() {
     for (QWidget* page : {static_cast<QWidget*>(&help_), static_cast<QWidget*>(&chart_),
-                          static_cast<QWidget*>(&drill_), static_cast<QWidget*>(&recall_)})
+                          static_cast<QWidget*>(&drill_), static_cast<QWidget*>(&recall_),
+                          static_cast<QWidget*>(&statistics_)})
         if (page->isVisible()) {
             page->hide();
             return true;
@@ -152,6 +154,9 @@ void GameWindow::RunPanelAction(const PanelButton& button) {
             break;
         case PanelAction::Recall:
             recall_.Open(journal_);
+            break;
+        case PanelAction::Statistics:
+            statistics_.Open(journal_);
             break;
     }
 }
@@ -225,7 +230,7 @@ bool GameWindow::CabinetKey(const QKeyEvent& event) {
         chart_.Open(StakeInForce(machine_.state));
         return true;
     }
-    if (help_.isVisible() || chart_.isVisible()) {
+    if (help_.isVisible() || chart_.isVisible() || statistics_.isVisible()) {
         ClosePage();
         return true;
     }
@@ -271,6 +276,7 @@ void GameWindow::resizeEvent(QResizeEvent*) {
     trainer_.Place(canvas);
     panel_.Place(PanelArea(fit));
     recall_.setGeometry(canvas.toAlignedRect());
+    statistics_.setGeometry(canvas.toAlignedRect());
     escHint_.Place(canvas, PromptBand(machine_.screen));
     art::FitPictureCache(size() * devicePixelRatioF());
 }

@@ -19,6 +19,7 @@
 #include "ui/recall_page.h"
 #include "ui/screen_painter.h"
 #include "ui/sound_player.h"
+#include "ui/statistics_page.h"
 #include "ui/trainer_panel.h"
 
 namespace quibo {
@@ -71,11 +72,11 @@ private:
     void RelightPanel();
     void ShowHelp();
     void OpenDrill();
-    // Hides the help or recall page if one is up; true when one was.
+    // Hides the page over the screen if one is up; true when one was.
     bool ClosePage();
     void ToggleSound();
     void CycleTrainer();
-    // The keys the window keeps for itself (F1, F2, F11, M, T); true when it took the key.
+    // The keys the window keeps for itself (F1, F2, F11, M, T, D, S); true when it took the key.
     bool CabinetKey(const QKeyEvent& event);
     void ToggleFullscreen();
 
@@ -93,6 +94,7 @@ private:
     ButtonPanel panel_;
     Journal journal_;
     RecallPage recall_;
+    StatisticsPage statistics_;
     EscHint escHint_;
     bool closingForSession_ = false;
 };

@@ -55,7 +55,8 @@ QString HelpPageHtml() {
                "<b>F11</b> switches fullscreen, <b>M</b> "
                "the sound, <b>T</b> the trainer (the best hold of each hand dealt, and what "
                "your own holds cost). <b>D</b> opens the drill between hands: your costliest "
-               "hands dealt again, for practice. "
+               "hands dealt again, for practice. <b>S</b> shows the statistics of the "
+               "recorded games against the exact figures. "
                "<b>F10</b> is the operator's credit dialog. The buttons under the screen are "
                "the same keys (BET is Space, DEAL / DRAW Enter, COLLECT Backspace), lit "
                "while they can act; a click on a card keeps or releases it.</p>") +

@@ -1,5 +1,7 @@
 #include "ui/overlay_style.h"
 
+#include "ui/cabinet_geometry.h"
+
 namespace quibo {
 
 QFont OverlayFont(int pixels, bool bold) {
@@ -8,6 +10,14 @@ QFont OverlayFont(int pixels, bool bold) {
     font.setPixelSize(pixels);
     font.setBold(bold);
     return font;
+}
+
+void BeginCanvasPage(QPainter& painter, const QWidget& page, const QColor& background) {
+    painter.fillRect(page.rect(), background);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.scale(page.width() / double{kCanvasPixelsWide},
+                  page.height() / double{kCanvasPixelsHigh});
 }
 
 }  // namespace quibo

@@ -1,10 +1,13 @@
 // The lettering and colours of the pages and panels laid over the screen
-// (the help page, the recall pages, the trainer's panel): one set, so that
-// they read as one cabinet.
+// (the help page, the recall and statistics pages, the trainer's panel), and
+// how a page drawn at canvas pixels begins: one set, so that they read as one
+// cabinet.
 #pragma once
 
 #include <QColor>
 #include <QFont>
+#include <QPainter>
+#include <QWidget>
 
 namespace quibo {
 
@@ -18,5 +21,9 @@ inline const QColor kRecallBackground(0, 30, 0);
 
 // Sized in pixels at 1x; Khmer letters, which DejaVu lacks, from the Khmer family.
 QFont OverlayFont(int pixels, bool bold = false);
+
+// A page drawn at the canvas's pixels at 1x: its background filled, the
+// painter smoothing and scaled to the page's size as it stands.
+void BeginCanvasPage(QPainter& painter, const QWidget& page, const QColor& background);
 
 }  // namespace quibo

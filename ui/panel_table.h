@@ -19,7 +19,7 @@
 
 namespace quibo {
 
-enum class PanelAction : std::uint8_t { Key, Help, Sound, Trainer, Recall };
+enum class PanelAction : std::uint8_t { Key, Help, Sound, Trainer, Recall, Statistics };
 
 // What the buttons read: as usual, while a double-up can be started (the
 // hold keys offer half, same or double), or while its guess is awaited.
@@ -48,6 +48,11 @@ constexpr QRectF UnderCard(int position) {
 }
 constexpr QRectF LowerRow(double left, double width) {
     return {left, 62, width, 42};
+}
+// QUIT and the window's own buttons, side by side from the left edge of the
+// first HOLD to COLLECT.
+constexpr QRectF SmallButton(int index) {
+    return LowerRow(39 + 64 * index, 57);
 }
 
 inline constexpr QRgb kHoldColour = qRgb(242, 190, 20);
@@ -91,31 +96,37 @@ inline constexpr PanelButton kPanelButtons[] = {
       {},
       {},
      }},
-     "Esc", PanelAction::Key, kKeyEsc, Qt::Key_Escape, LowerRow(39, 70), qRgb(214, 48, 44)},
+     "Esc", PanelAction::Key, kKeyEsc, Qt::Key_Escape, SmallButton(0), qRgb(214, 48, 44)},
     {{{
       {QT_TRANSLATE_NOOP("ButtonPanel", "HELP"), QT_TRANSLATE_NOOP("ButtonPanel", "Show help")},
       {},
       {},
      }},
-     "F1", PanelAction::Help, 0, Qt::Key_F1, LowerRow(117, 70), qRgb(124, 96, 220)},
+     "F1", PanelAction::Help, 0, Qt::Key_F1, SmallButton(1), qRgb(124, 96, 220)},
     {{{
       {QT_TRANSLATE_NOOP("ButtonPanel", "SOUND"), QT_TRANSLATE_NOOP("ButtonPanel", "Sound on or off")},
       {},
       {},
      }},
-     "M", PanelAction::Sound, 0, Qt::Key_M, LowerRow(195, 70), qRgb(30, 166, 160)},
+     "M", PanelAction::Sound, 0, Qt::Key_M, SmallButton(2), qRgb(30, 166, 160)},
     {{{
       {QT_TRANSLATE_NOOP("ButtonPanel", "TRAINER"), QT_TRANSLATE_NOOP("ButtonPanel", "Trainer: off, coach or tutor")},
       {},
       {},
      }},
-     "T", PanelAction::Trainer, 0, Qt::Key_T, LowerRow(273, 70), qRgb(150, 150, 160)},
+     "T", PanelAction::Trainer, 0, Qt::Key_T, SmallButton(3), qRgb(150, 150, 160)},
     {{{
       {QT_TRANSLATE_NOOP("ButtonPanel", "RECALL"), QT_TRANSLATE_NOOP("ButtonPanel", "Recall the last games")},
       {},
       {},
      }},
-     "F2", PanelAction::Recall, 0, Qt::Key_F2, LowerRow(351, 70), qRgb(200, 110, 170)},
+     "F2", PanelAction::Recall, 0, Qt::Key_F2, SmallButton(4), qRgb(200, 110, 170)},
+    {{{
+      {QT_TRANSLATE_NOOP("ButtonPanel", "STATS"), QT_TRANSLATE_NOOP("ButtonPanel", "Statistics of the recorded games")},
+      {},
+      {},
+     }},
+     "S", PanelAction::Statistics, 0, Qt::Key_S, SmallButton(5), qRgb(176, 140, 64)},
     {{{
       {QT_TRANSLATE_NOOP("ButtonPanel", "COLLECT"), QT_TRANSLATE_NOOP("ButtonPanel", "Collect the win")},
       {},
@@ -151,7 +162,7 @@ struct PanelLook {
 PanelLook PanelLookOf(const Machine& m, bool muted, TrainerMode trainer);
 
 // The button whose action is the window's own (help, sound, trainer,
-// recall) for this Qt key; null for any other key, which goes to the machine.
+// recall, statistics) for this Qt key; null for any other key, which goes to the machine.
 const PanelButton* WindowActionKey(int qtKey);
 
 // What a button reads in this look.

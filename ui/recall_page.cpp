@@ -139,10 +139,7 @@ void RecallPage::Turn(int step) {
 
 void RecallPage::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), kRecallBackground);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.scale(width() / double{kCanvasPixelsWide}, height() / double{kCanvasPixelsHigh});
+    BeginCanvasPage(painter, *this, kRecallBackground);
     painter.setFont(OverlayFont(kRecallLetterPixels));
     Write(painter, kLeft, kCanvasPixelsHigh - 16,
           QCoreApplication::translate(

@@ -170,6 +170,19 @@ stake_and_deal() {
     press Return
     e2e_wait_for "the cards to land" showing landed "${2:-hold1_lit}"
 }
+# Plays a hand at stake 3 as the machine holds, takes its win, and waits for
+# the journal, written away from the window, to hold game number $1 (with
+# --save-dir "$work").
+play_journaled_hand() {
+    stake_and_deal 3
+    press Return
+    e2e_wait_for "the draw to settle" showing drawn hand_over
+    take_win
+    e2e_wait_for "game $1 in the journal" journaled_games "$1"
+}
+journaled_games() {
+    [ "$(sqlite3 -readonly "$work/quibo.db" "SELECT count(*) FROM games WHERE complete")" -ge "$1" ]
+}
 # Takes the win, if any, and waits for the table to be idle, its credit in:
 # BET lights. BackSpace goes again while COLLECT is lit and BET is not, as a
 # win still counting its 888 bonus cannot be taken yet.

@@ -13,20 +13,9 @@ background="2 590"
 page_shown() { [ "$(pixel "$1" $background)" = "0,30,0" ]; }
 page_closed() { ! page_shown "$1"; }
 older_shown() { [ "$(changed first "$1" "$final_row")" -lt 50 ]; }
-# The page reads the journal, which is written away from the window.
-journaled() { [ "$(sqlite3 -readonly "$work/quibo.db" "SELECT count(*) FROM games WHERE complete")" -ge "$1" ]; }
-
-# Plays the game with this number to its end.
-play_hand() {
-    stake_and_deal 3
-    press Return
-    e2e_wait_for "the draw to settle" showing drawn hand_over
-    take_win
-    e2e_wait_for "game $1 in the journal" journaled "$1"
-}
 
 shot idle
-play_hand 1
+play_journaled_hand 1
 press F2
 e2e_wait_for "F2 to show the recall page" showing first page_shown
 [ "$(changed idle first "$final_row")" -gt 10000 ] || fail "no cards on the recall page"
@@ -35,7 +24,7 @@ e2e_wait_for "the recall page to close" showing closed page_closed
 sleep 0.5  # time enough for an Esc that got through to end the game
 kill -0 "$pid" || fail "a key meant for the recall page reached the game"
 
-play_hand 2
+play_journaled_hand 2
 press F2
 e2e_wait_for "F2 to show the recall page again" showing second page_shown
 [ "$(changed first second "$final_row")" -gt 1000 ] || fail "the newest game shows the older cards"

@@ -22,7 +22,7 @@ usr=$scratch/root/usr
 
 # The programs start from the unpacked tree, with the libraries of the system.
 export QT_QPA_PLATFORM=offscreen
-for program in quibo quibo-cli; do
+for program in quibo quibo-cli quibo-plot; do
     out=$("$usr/$bindir/$program" --version 2>&1) || fail "$program --version exits $?: $out"
     [ "$out" = "$program $version" ] || fail "$program --version says '$out'"
 done
@@ -39,12 +39,14 @@ for needed in libqt6widgets6 libgmp libsqlite3 fonts-khmeros fonts-liberation fo
     [[ $depends == *"$needed"* ]] || fail "Depends lacks $needed: $depends"
 done
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "section is not games"
-for page in quibo quibo-cli; do
+for page in quibo quibo-cli quibo-plot; do
     gzip -dc "$usr/share/man/man6/$page.6.gz" 2>/dev/null | grep -q '^\.SH OPTIONS' ||
         fail "no manual page with options for $page"
 done
 grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
     "$usr/share/doc/quibo/copyright" || fail "copyright file not machine-readable"
+grep -q '^License: GPL-3+$' "$usr/share/doc/quibo/copyright" ||
+    fail "copyright file does not give the GPL"
 gzip -dc "$usr/share/doc/quibo/changelog.Debian.gz" | head -n 1 | grep -q "^quibo ($version-" ||
     fail "changelog.Debian.gz does not open with version $version"
 # Everything is root's, and nothing but the programs is executable.

@@ -46,6 +46,7 @@ execute_process(
 # The installed programs start: nothing they need was left in the build tree.
 execute_process(COMMAND ${PREFIX}/bin/quibo --version OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
 execute_process(COMMAND ${PREFIX}/bin/quibo-cli --help OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND ${PREFIX}/bin/quibo-plot --version OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
 
 expect_file(share/applications/${id}.desktop)
 expect_file(share/metainfo/${id}.metainfo.xml)

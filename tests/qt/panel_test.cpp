@@ -45,7 +45,7 @@ TEST(ButtonPanel, EveryButtonHasItsAccessibleName) {
     for (const char* name :
          {"Hold card 1", "Hold card 2", "Hold card 3", "Hold card 4", "Hold card 5",
           "Bet one credit", "Deal or draw", "Collect the win", "Show help", "Sound on or off",
-          "Trainer: off, coach or tutor", "Save and quit"})
+          "Trainer: off, coach or tutor", "Save and quit", "Statistics of the recorded games"})
         EXPECT_TRUE(buttons.contains(name)) << name;
     EXPECT_EQ(buttons.size(), kPanelButtonCount);
 }
