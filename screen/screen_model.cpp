@@ -8,29 +8,6 @@
 
 namespace quibo {
 
-Rgb PaletteColour(int index) {
-    static constexpr std::array<Rgb, 16> kPalette = {{
-        {0, 0, 0},
-        {0, 0, 128},
-        {0, 128, 0},
-        {0, 128, 128},
-        {128, 0, 0},
-        {128, 0, 128},
-        {128, 128, 0},
-        {192, 192, 192},
-        {128, 128, 128},
-        {0, 0, 255},
-        {0, 255, 0},
-        {0, 255, 255},
-        {255, 0, 0},
-        {255, 0, 255},
-        {255, 255, 0},
-        {255, 255, 255},
-    }};
-    assert(index >= 0 && index < static_cast<int>(kPalette.size()));
-    return kPalette[static_cast<std::size_t>(index)];
-}
-
 void SetCaption(Screen& screen, Elem id, std::string caption) {
     Assign(screen, At(screen, id).caption, std::move(caption));
 }

@@ -35,7 +35,28 @@ struct Rgb {
 };
 
 // The standard 16-colour palette; `index` in 0..15.
-Rgb PaletteColour(int index);
+constexpr Rgb PaletteColour(int index) {
+    constexpr std::array<Rgb, 16> kPalette = {{
+        {0, 0, 0},
+        {0, 0, 128},
+        {0, 128, 0},
+        {0, 128, 128},
+        {128, 0, 0},
+        {128, 0, 128},
+        {128, 128, 0},
+        {192, 192, 192},
+        {128, 128, 128},
+        {0, 0, 255},
+        {0, 255, 0},
+        {0, 255, 255},
+        {255, 0, 0},
+        {255, 0, 255},
+        {255, 255, 0},
+        {255, 255, 255},
+    }};
+    assert(index >= 0 && index < static_cast<int>(kPalette.size()));
+    return kPalette[static_cast<std::size_t>(index)];
+}
 
 struct Font {
     std::string_view family;

@@ -112,5 +112,25 @@ TEST(PlotProgram, EveryFailureIsOneLineAndExitCodeOne) {
     }
 }
 
+// quibo-cli's --plot finds quibo-plot beside itself and hands it the report
+// it printed; a picture that cannot be drawn fails the command.
+TEST(PlotProgram, DrawsWhatQuiboCliReports) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"sessions --start 20 --stake 5 --sessions 20 --most-hands 200 --plot", "paths.png"},
+        {"analyze --plot", "rows.svg"},
+    };
+    for (const auto& [command, output] : cases) {
+        SCOPED_TRACE(command);
+        TempFolder folder;
+        const std::string run = "cd '" + folder.path.string() + "' && " QUIBO_CLI " " + command +
+                                " " + output + " > /dev/null 2>&1";
+        ASSERT_EQ(WEXITSTATUS(std::system(run.c_str())), 0);
+        EXPECT_GT(std::filesystem::file_size(folder.path / output), 1000u);
+        const std::string unwritable = "cd '" + folder.path.string() + "' && " QUIBO_CLI " " +
+                                       command + " none/" + output + " > /dev/null 2>&1";
+        EXPECT_EQ(WEXITSTATUS(std::system(unwritable.c_str())), 1);
+    }
+}
+
 }  // namespace
 }  // namespace quibo
