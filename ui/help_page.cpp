@@ -82,6 +82,16 @@ QString HelpPageHtml() {
                .arg(kWPoolAward) +
            QCoreApplication::translate(
                "HelpPage",
+               "<p><b>What a guess is worth.</b> A guess wins 7 times in 13, so a credit "
+               "risked comes back as %1 on average, and as %2 with the W pool's tenth of "
+               "every lost guess. The N pool's %3 a right guess come only when the amount "
+               "reaches %4.</p>")
+               .arg(ReturnText(kGuessBackDecimal))
+               .arg(ReturnText(kGuessBackWithWPoolDecimal))
+               .arg(kNPoolPerWonGuess)
+               .arg(kNPoolAwardStake) +
+           QCoreApplication::translate(
+               "HelpPage",
                "<p><b>The 888 bonus.</b> A full house of three 8s, with no joker, staked %1 or "
                "more, pays a bonus on top: %2 at a stake of %1, %3 at 100 and %4 at 150.</p>")
                .arg(kBonusLeastStake)

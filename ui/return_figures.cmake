@@ -9,6 +9,10 @@ foreach(strategy machine optimal)
   string(JSON decimal_${strategy} GET "${json_${strategy}}" returnToPlayerDecimal)
 endforeach()
 string(JSON best_deviation GET "${json_optimal}" standardDeviation)
+# What a credit risked on a double-up guess brings back, without and with the
+# W pool's tenth of every lost guess.
+string(JSON guess_back GET "${json_machine}" doubleUp guesses 0 backDecimal)
+string(JSON guess_back_w GET "${json_machine}" doubleUp guesses 0 backWithWPoolDecimal)
 
 # Each class's chance in its own place, whatever the order of the report.
 string(JSON class_count LENGTH "${json_optimal}" classes)
@@ -38,6 +42,9 @@ namespace quibo {
 // The return per unit staked at stake 1, to twelve places.
 inline constexpr const char* kMachineReturnDecimal = \"${decimal_machine}\";
 inline constexpr const char* kBestReturnDecimal = \"${decimal_optimal}\";
+// A credit risked on a guess brings back this much, and with the W pool this.
+inline constexpr const char* kGuessBackDecimal = \"${guess_back}\";
+inline constexpr const char* kGuessBackWithWPoolDecimal = \"${guess_back_w}\";
 
 // With the best holds at stake 1: each hand class's chance, by class, and
 // the standard deviation of what a unit staked pays.
