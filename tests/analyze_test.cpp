@@ -139,8 +139,9 @@ ClassChances Enumerated(const AnalyzeOptions& options) {
                         for (int p = 0; p < 5; ++p)
                             if (!(mask & (1 << p))) hold[p] = -2;
                         const ClassChances chances = PlayedOut(deck, dealt, hold);
-                        if (Worth(chances, pay) <= bestWorth) continue;
-                        bestWorth = Worth(chances, pay);
+                        const mpq_class worth = Worth(chances, pay);
+                        if (worth <= bestWorth) continue;
+                        bestWorth = worth;
                         best = chances;
                     }
                     add(best);
