@@ -65,8 +65,9 @@ int RunPlot(const nlohmann::ordered_json& report, const std::string& output) {
     std::ofstream(input) << report.dump();
     const std::vector<std::string> arguments = {kPlotProgram, "--input", input.string(), "--output",
                                                 output};
-    const auto beside = OwnFolder() / kPlotProgram;
-    if (!OwnFolder().empty() && std::filesystem::exists(beside))
+    const auto own = OwnFolder();
+    const auto beside = own / kPlotProgram;
+    if (!own.empty() && std::filesystem::exists(beside))
         return Spawn(beside.string(), false, arguments);
     return Spawn(kPlotProgram, true, arguments);
 }

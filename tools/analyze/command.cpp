@@ -43,7 +43,8 @@ int RunAnalyze(const AnalyzeOptions& options, bool json, const std::string& plot
     if (json)
         std::cout << report.dump(2) << '\n';
     else
-        std::cout << AnalyzeTable(options, result, compared, seconds) << DoubleUpTable();
+        std::cout << AnalyzeTable(options, result, compared, seconds)
+                  << DoubleUpTable(report["doubleUp"]);
     return plot.empty() ? 0 : RunPlot(report, plot);
 }
 

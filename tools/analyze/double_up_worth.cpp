@@ -142,27 +142,27 @@ nlohmann::ordered_json DoubleUpJson() {
     return json;
 }
 
-std::string DoubleUpTable() {
+std::string DoubleUpTable(const nlohmann::ordered_json& worth) {
     std::string out = "double-up guess   win chance   with six out   back a credit   with W pool\n";
     char line[160];
-    for (int guess : {kGuessSmall, kGuessBig}) {
-        const GuessWorth w = WorthOfGuess(guess);
+    for (const auto& g : worth["guesses"]) {
         std::snprintf(line, sizeof line, "%-16s %11s %14s %15.6f %13.6f\n",
-                      guess == kGuessSmall ? "small (A to 7)" : "big (7 to K)",
-                      w.winChance.get_str().c_str(), w.rowWinChance.get_str().c_str(),
-                      w.back.get_d(), w.backWithWPool.get_d());
+                      g["guess"] == "small" ? "small (A to 7)" : "big (7 to K)",
+                      g["winChance"].get<std::string>().c_str(),
+                      g["rowWinChance"].get<std::string>().c_str(), g["backDecimal"].get<double>(),
+                      g["backWithWPoolDecimal"].get<double>());
         out += line;
     }
     std::snprintf(line, sizeof line, "guessing the side the row of six left more of wins %.6f\n",
-                  RowReadingWinChance().get_d());
+                  worth["rowReadingWinChanceDecimal"].get<double>());
     out += line;
     out += "doubling a win until it reaches 5000 (N pool 400 a won guess), then collecting:\n";
     out += "     win  guesses  chance      back a credit  with W and N pools\n";
-    for (Money win : ChasedWins()) {
-        const Chase c = ChaseToTheNPool(win, WorthOfGuess(kGuessSmall).rowWinChance);
+    for (const auto& c : worth["chaseToTheNPool"]) {
         std::snprintf(line, sizeof line, "%8lld %8d  %.6f %16.6f %19.6f\n",
-                      static_cast<long long>(win), c.guesses, c.reachChance.get_d(), c.back.get_d(),
-                      c.backWithPools.get_d());
+                      c["win"].get<long long>(), c["guesses"].get<int>(),
+                      c["reachChanceDecimal"].get<double>(), c["backDecimal"].get<double>(),
+                      c["backWithPoolsDecimal"].get<double>());
         out += line;
     }
     return out;

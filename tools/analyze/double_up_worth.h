@@ -39,6 +39,7 @@ Chase ChaseToTheNPool(Money win, const mpq_class& winChance);
 std::vector<Money> ChasedWins();
 
 nlohmann::ordered_json DoubleUpJson();
-std::string DoubleUpTable();
+// The table, from that JSON.
+std::string DoubleUpTable(const nlohmann::ordered_json& worth);
 
 }  // namespace quibo::analyze

@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "core/game_facts.h"
+#include "sequencer/double_up.h"
+#include "tools/analyze/double_up_worth.h"
 #include "trainer/payouts.h"
 
 namespace quibo {
 
 namespace {
 
-constexpr double kGuessWins = 7.0 / 13.0;  // a 7 wins both guesses
 // Sweeps stop when no chance moves by more than this.
 constexpr double kSettled = 1e-15;
 // The chain reaches this far above where broke becomes unlikelier than e^-40.
@@ -25,6 +26,11 @@ struct ChainStep {
 // The hands from money `x`: every class, and the guess where the habit takes one.
 void StepsFrom(Money x, const PlayPolicy& policy, const std::array<double, kHandClassCount>& chance,
                std::vector<ChainStep>& steps) {
+    // The guess's long-run chance, with the row of six out, as analyze counts it.
+    static const double kGuessWins[] = {0, analyze::WorthOfGuess(kGuessSmall).rowWinChance.get_d(),
+                                        analyze::WorthOfGuess(kGuessBig).rowWinChance.get_d()};
+    const double guessWins =
+        kGuessWins[policy.doubleUp == DoubleUpPolicy::Small ? kGuessSmall : kGuessBig];
     steps.clear();
     const Money stake = std::min<Money>(policy.stake, x);
     const Payouts pay = PayoutsAt(static_cast<int>(stake));
@@ -39,14 +45,14 @@ void StepsFrom(Money x, const PlayPolicy& policy, const std::array<double, kHand
         }
         if (policy.doubleUpKey == 1) {
             const Money risked = win % 2 == 1 ? (win + 1) / 2 : win / 2;
-            steps.push_back({p * kGuessWins, left + win + risked});
-            steps.push_back({p * (1 - kGuessWins), left + win - risked});
+            steps.push_back({p * guessWins, left + win + risked});
+            steps.push_back({p * (1 - guessWins), left + win - risked});
         } else if (policy.doubleUpKey == 5 && left >= win) {
-            steps.push_back({p * kGuessWins, left + 3 * win});
-            steps.push_back({p * (1 - kGuessWins), left - win});
+            steps.push_back({p * guessWins, left + 3 * win});
+            steps.push_back({p * (1 - guessWins), left - win});
         } else if (policy.doubleUpKey == 3) {
-            steps.push_back({p * kGuessWins, left + 2 * win});
-            steps.push_back({p * (1 - kGuessWins), left});
+            steps.push_back({p * guessWins, left + 2 * win});
+            steps.push_back({p * (1 - guessWins), left});
         } else {
             steps.push_back({p, left + win});  // key 5 without the credit to cover it
         }

@@ -1,7 +1,7 @@
 // The endings of a run worked out without playing it: a chain over the money
 // between hands, each hand drawn from the exact chances of the final classes
 // with the machine's holds, the stake the player's or what is left, and the
-// double-up habit played out on a 7-in-13 guess. What the chain cannot hold
+// double-up habit played out on the guess's long-run chance. What the chain cannot hold
 // is left out: the W and N pools, the row of six double-up cards and the
 // cards the last hand keeps out of the next deal.
 #pragma once
