@@ -61,6 +61,7 @@ std::optional<FinishedGame> WatchStep(GameWatch& w, const Step& step, const Game
         w.game->creditBefore = a.credit + a.stake;
         w.game->dealt = HandCardsOf(a);
         w.game->wPoolBefore = a.wPool;
+        w.game->tableBefore = TableBefore{HistoryOf(a), a.doubleUpCard, a.wPoolUnits};
         w.creditAfterStake = a.credit;
         w.wPoolUnitsBefore = a.wPoolUnits;
     }

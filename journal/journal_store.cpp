@@ -46,15 +46,23 @@ std::int64_t InsertGame(Database& db, std::int64_t runId, const GameRecord& g) {
                      "INSERT INTO games (run_id, time, stake, credit_before, dealt, suggested, "
                      "held, final, hand_class, win, bonus, n_pool_award, w_pool_award, collected, "
                      "credit_after, w_pool_after, history_after, complete, drawn, resumed, "
-                     "top_ups, w_pool_before) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                     "?, ?, ?, ?, ?, ?, ?, ?)");
+                     "top_ups, w_pool_before, history_before, double_up_card_before, "
+                     "w_pool_units_before) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                     "?, ?, ?, ?, ?, ?, ?, ?, ?)");
     insert.Bind(1, runId).Bind(2, g.time).Bind(3, g.stake).Bind(4, g.creditBefore);
     insert.Bind(5, CardsText(g.dealt)).Bind(6, MarksText(g.suggested)).Bind(7, MarksText(g.held));
     insert.Bind(8, g.drawn ? CardsText(g.final) : "").Bind(9, g.handClass).Bind(10, g.win);
     insert.Bind(11, g.bonus).Bind(12, g.nPoolAward).Bind(13, g.wPoolAward).Bind(14, g.collected);
     insert.Bind(15, g.creditAfter).Bind(16, g.wPoolAfter).Bind(17, HistoryText(g.historyAfter));
     insert.Bind(18, std::int64_t{g.complete}).Bind(19, std::int64_t{g.drawn});
-    insert.Bind(20, std::int64_t{g.resumed}).Bind(21, g.topUps).Bind(22, g.wPoolBefore).Run();
+    insert.Bind(20, std::int64_t{g.resumed}).Bind(21, g.topUps).Bind(22, g.wPoolBefore);
+    if (const std::optional<TableBefore>& table = g.tableBefore) {
+        insert.Bind(23, HistoryText(table->history)).Bind(24, table->doubleUpCard);
+        insert.Bind(25, table->wPoolUnits);
+    } else {
+        insert.BindNull(23).BindNull(24).BindNull(25);
+    }
+    insert.Run();
     std::int64_t gameId = db.LastInsertId();
     InsertDoubleUps(db, gameId, g);
     return gameId;

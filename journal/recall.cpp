@@ -21,7 +21,8 @@ std::vector<GameRecord> ReadRecentGames(Database& db, std::int64_t count) {
     Statement read(db,
                    "SELECT id, time, stake, credit_before, dealt, suggested, held, final, "
                    "hand_class, win, bonus, n_pool_award, w_pool_award, collected, credit_after, "
-                   "w_pool_after, history_after, complete, drawn, resumed, top_ups, w_pool_before "
+                   "w_pool_after, history_after, complete, drawn, resumed, top_ups, w_pool_before, "
+                   "history_before, double_up_card_before, w_pool_units_before "
                    "FROM games ORDER BY id DESC LIMIT ?");
     read.Bind(1, count);
     std::vector<GameRecord> games;
@@ -49,6 +50,10 @@ std::vector<GameRecord> ReadRecentGames(Database& db, std::int64_t count) {
         g.resumed = read.Integer(19) != 0;
         g.topUps = read.Integer(20);
         g.wPoolBefore = read.Integer(21);
+        if (!read.IsNull(22))
+            g.tableBefore =
+                TableBefore{ParseHistory(read.Text(22)), static_cast<Whole>(read.Integer(23)),
+                            static_cast<Whole>(read.Integer(24))};
         games.push_back(std::move(g));
     }
     for (GameRecord& g : games)

@@ -26,6 +26,16 @@ struct DoubleUpRecord {
     bool operator==(const DoubleUpRecord&) const = default;
 };
 
+// What the table held at a deal besides the money: the double-up row, the
+// last double-up card (which joins the row when the next double-up is armed)
+// and the W pool's odd units (which decide when a lost guess adds to it).
+struct TableBefore {
+    HistoryCards history{};
+    Whole doubleUpCard = 0;
+    Whole wPoolUnits = 0;
+    bool operator==(const TableBefore&) const = default;
+};
+
 struct GameRecord {
     std::int64_t id = 0;
     JournalTime time = 0;  // the deal
@@ -44,6 +54,7 @@ struct GameRecord {
     Money wPoolAward = 0;
     Money topUps = 0;  // the operator's credit added while the game was on
     Money wPoolBefore = 0;
+    std::optional<TableBefore> tableBefore;  // none: recorded before the journal kept it
     // What the game gave back to the credit beyond its stake (halves taken
     // with key 1 and extra stakes of key 5 included): credit after = credit
     // before - stake + collected + top-ups.

@@ -9,7 +9,7 @@ namespace {
 
 // Step k takes version k to k + 1 and ends by setting that version; the
 // numbers are written out because PRAGMA takes no bound value.
-constexpr std::array<std::string_view, 3> kMigrations = {
+constexpr std::array<std::string_view, 4> kMigrations = {
     R"sql(
 PRAGMA application_id = 1366649186;
 CREATE TABLE runs (
@@ -149,6 +149,14 @@ CREATE TABLE folded_judged (
 );
 INSERT INTO folded_judged VALUES (1, 0, 0, 0, 0, 0, 0);
 PRAGMA user_version = 3;
+)sql",
+    // What a recall needs to show a game as it was played besides its own
+    // cards: the table at the deal (records.h, TableBefore). NULL for older games.
+    R"sql(
+ALTER TABLE games ADD COLUMN history_before TEXT;
+ALTER TABLE games ADD COLUMN double_up_card_before INTEGER;
+ALTER TABLE games ADD COLUMN w_pool_units_before INTEGER;
+PRAGMA user_version = 4;
 )sql",
 };
 

@@ -3,6 +3,7 @@
 namespace quibo {
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(DoubleUpRecord, key, guess, card, outcome, risk, stakeAfter)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(TableBefore, history, doubleUpCard, wPoolUnits)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(GameRecord, id, time, stake, creditBefore, dealt, suggested,
                                    held, drawn, final, handClass, win, bonus, doubleUps, nPoolAward,
                                    wPoolAward, topUps, wPoolBefore, collected, creditAfter,
@@ -34,6 +35,7 @@ nlohmann::json GameJson(const std::optional<GameRecord>& game) {
         for (int p = 1; p <= 5; ++p)
             j[field].push_back(Marked(marks, p));
     }
+    j["tableBefore"] = OptionalJson(game->tableBefore);
     return j;
 }
 
@@ -46,7 +48,10 @@ std::optional<GameRecord> GameOf(nlohmann::json j) {
             if (stored[p - 1]) marks |= 1 << (p - 1);
         j[field] = marks;
     }
-    return j.get<GameRecord>();
+    GameRecord game = j.get<GameRecord>();
+    // Snapshots written before the journal kept it lack it.
+    game.tableBefore = OptionalOf<TableBefore>(j.value("tableBefore", nlohmann::json()));
+    return game;
 }
 
 }  // namespace
