@@ -535,10 +535,6 @@
         <translation>គ្មាន</translation>
     </message>
     <message>
-        <source>Left / Right: newer and older games, the meters last.  Any other key closes.</source>
-        <translation>Left ល្បែងថ្មីជាង / Right ល្បែងចាស់ជាង ហើយតួលេខសរុបនៅចុងក្រោយ។  គ្រាប់ចុចផ្សេងទៀតបិទទំព័រនេះ។</translation>
-    </message>
-    <message>
         <source>The game history is not available in this session.</source>
         <translation>ប្រវត្តិល្បែងមិនអាចមើលបានក្នុងវគ្គនេះទេ។</translation>
     </message>
@@ -681,6 +677,50 @@
     <message>
         <source>Credits given up</source>
         <translation>ក្រេឌីតដែលបានខាត</translation>
+    </message>
+    <message>
+        <source>Left / Right: the steps of this game.  Up / Down: newer and older games, the meters last.  Any other key closes.</source>
+        <translation>Left / Right ជំហាននៃល្បែងនេះ។  Up ល្បែងថ្មីជាង / Down ល្បែងចាស់ជាង ហើយតួលេខសរុបនៅចុងក្រោយ។  គ្រាប់ចុចផ្សេងទៀតបិទទំព័រនេះ។</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2: %3</source>
+        <translation>ជំហានទី %1 ក្នុងចំណោម %2៖ %3</translation>
+    </message>
+    <message>
+        <source>Big</source>
+        <translation>ធំ</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>តូច</translation>
+    </message>
+    <message>
+        <source>given up</source>
+        <translation>បោះបង់</translation>
+    </message>
+    <message>
+        <source>RECALL</source>
+        <translation>មើលឡើងវិញ</translation>
+    </message>
+    <message>
+        <source>Dealt, with the machine&apos;s hint</source>
+        <translation>បៀដែលចែក ជាមួយការណែនាំរបស់ម៉ាស៊ីន</translation>
+    </message>
+    <message>
+        <source>Held</source>
+        <translation>ទុក</translation>
+    </message>
+    <message>
+        <source>Drawn: %1, win %2</source>
+        <translation>បៀដែលដក៖ %1  ឈ្នះ %2</translation>
+    </message>
+    <message>
+        <source>Double-up %1: %2, %3</source>
+        <translation>ភ្នាល់ទ្វេទី %1៖ %2  %3</translation>
+    </message>
+    <message>
+        <source>End: credit %1 before, %2 after</source>
+        <translation>ចប់៖ ក្រេឌីតមុន %1  ក្រោយ %2</translation>
     </message>
 </context>
 <context>

@@ -8,10 +8,12 @@
 #include "core/hand_class.h"
 #include "journal/meters.h"
 #include "journal/recall.h"
+#include "journal/recall_steps.h"
 #include "journal/time_text.h"
 #include "ui/art/pictures.h"
 #include "ui/cabinet_geometry.h"
 #include "ui/overlay_style.h"
+#include "ui/recall_step_painter.h"
 #include "ui/trainer_figures.h"
 
 namespace quibo {
@@ -52,13 +54,6 @@ QString Amount(quibo::Money amount) {
     return QString::number(amount);
 }
 
-// How a guess ended, as the journal records it: "won", "lost" or "none".
-QString OutcomeText(const std::string& outcome) {
-    if (outcome == "won") return QCoreApplication::translate("RecallPage", "won");
-    if (outcome == "lost") return QCoreApplication::translate("RecallPage", "lost");
-    return QCoreApplication::translate("RecallPage", "none");
-}
-
 // A game cut short, or brought back by a restart; nothing for a plain game.
 QString StatusText(const GameRecord& g) {
     if (!g.complete) return QCoreApplication::translate("RecallPage", "    (cut short by a quit)");
@@ -71,6 +66,13 @@ QString StatusText(const GameRecord& g) {
 QString ReturnKeptText(const GradeTotals& grade) {
     const std::optional<double> kept = ReturnKept(grade);
     return kept ? ShareText(*kept) : "-";
+}
+
+QString KeysText() {
+    return QCoreApplication::translate(
+        "RecallPage",
+        "Left / Right: the steps of this game.  Up / Down: newer and older games, the meters "
+        "last.  Any other key closes.");
 }
 
 }  // namespace
@@ -126,27 +128,55 @@ void RecallPage::Open(Journal& journal) {
             available_ = false;
         }
     }
-    page_ = 0;
+    ShowGame(0);
     show();
     raise();
+}
+
+void RecallPage::ShowGame(int page) {
+    page_ = std::clamp(page, 0, static_cast<int>(games_.size()));
+    step_ = 0;
+    steps_.clear();
+    if (page_ < static_cast<int>(games_.size()))
+        steps_ = RecallSteps(games_[static_cast<std::size_t>(page_)]);
     update();
 }
 
-void RecallPage::Turn(int step) {
-    page_ = std::clamp(page_ + step, 0, static_cast<int>(games_.size()));
+void RecallPage::ChangeGame(int step) {
+    ShowGame(page_ + step);
+}
+
+void RecallPage::StepThrough(int step) {
+    step_ = std::clamp(step_ + step, 0, static_cast<int>(steps_.size()));
     update();
+}
+
+QString RecallPage::Heading(const GameRecord& g) const {
+    return QCoreApplication::translate("RecallPage", "Game %1 of the last %2, newest first  -  %3")
+        .arg(page_ + 1)
+        .arg(games_.size())
+        .arg(QString::fromStdString(TimeText(g.time)));
+}
+
+QString RecallPage::StepName() const {
+    const std::size_t k = static_cast<std::size_t>(step_ - 1);
+    return QCoreApplication::translate("RecallPage", "Step %1 of %2: %3")
+        .arg(step_)
+        .arg(steps_.size())
+        .arg(RecallStepName(steps_[k], games_[static_cast<std::size_t>(page_)]));
 }
 
 void RecallPage::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    if (step_ > 0) {
+        const GameRecord& g = games_[static_cast<std::size_t>(page_)];
+        PaintRecallStep(painter, *this, steps_[static_cast<std::size_t>(step_ - 1)], Heading(g),
+                        StepName(), KeysText());
+        return;
+    }
     BeginCanvasPage(painter, *this, kRecallBackground);
     painter.setFont(OverlayFont(kRecallLetterPixels));
-    Write(painter, kLeft, kCanvasPixelsHigh - 16,
-          QCoreApplication::translate(
-              "RecallPage",
-              "Left / Right: newer and older games, the meters last.  Any other key "
-              "closes."),
-          kOverlayHint);
+    Write(painter, kLeft, kCanvasPixelsHigh - 16, KeysText(), kOverlayHint);
     if (!available_) {
         Write(painter, kLeft, 40,
               QCoreApplication::translate("RecallPage",
@@ -161,12 +191,7 @@ void RecallPage::paintEvent(QPaintEvent*) {
 }
 
 void RecallPage::PaintGame(QPainter& painter, const GameRecord& g) {
-    Write(painter, kLeft, 30,
-          QCoreApplication::translate("RecallPage", "Game %1 of the last %2, newest first  -  %3")
-              .arg(page_ + 1)
-              .arg(games_.size())
-              .arg(QString::fromStdString(TimeText(g.time))),
-          kOverlayHeading);
+    Write(painter, kLeft, 30, Heading(g), kOverlayHeading);
     Write(painter, kLeft, 54,
           QCoreApplication::translate("RecallPage", "Stake %1    Credit before %2    after %3%4")
               .arg(Amount(g.stake), Amount(g.creditBefore), Amount(g.creditAfter), StatusText(g)),
@@ -230,10 +255,18 @@ void RecallPage::mousePressEvent(QMouseEvent*) {
 }
 
 void PageRecall(RecallPage& page, const QKeyEvent& event) {
-    if (event.key() == Qt::Key_Left || event.key() == Qt::Key_Right)
-        page.Turn(event.key() == Qt::Key_Left ? -1 : 1);
-    else
-        page.hide();
+    switch (event.key()) {
+        case Qt::Key_Left:
+            return page.StepThrough(-1);
+        case Qt::Key_Right:
+            return page.StepThrough(1);
+        case Qt::Key_Up:
+            return page.ChangeGame(-1);
+        case Qt::Key_Down:
+            return page.ChangeGame(1);
+        default:
+            page.hide();
+    }
 }
 
 }  // namespace quibo

@@ -104,17 +104,18 @@ TEST(GameWindow, F1AgainTurnsTheHelpPageToTheStrategyChart) {
     EXPECT_EQ(w.t.m.state.keyCount, 0) << "no key of the pages reaches the machine";
 }
 
-// F2 shows the recall pages; Left and Right turn them, any other key closes
-// them, and the machine sees none of these keys.
+// F2 shows the recall pages; Left and Right step through a game, Up and Down
+// change the game, any other key closes them, and the machine sees none of
+// these keys.
 TEST(GameWindow, TheRecallPagesTakeTheirKeysForThemselves) {
     ShownWindow w;
     QWidget* recall = w.Page<RecallPage>();
     ASSERT_NE(recall, nullptr);
     w.Press(Qt::Key_F2);
     EXPECT_TRUE(recall->isVisible());
-    w.Press(Qt::Key_Right);
-    w.Press(Qt::Key_Left);
-    EXPECT_TRUE(recall->isVisible()) << "turning a page keeps the pages up";
+    for (Qt::Key key : {Qt::Key_Right, Qt::Key_Left, Qt::Key_Down, Qt::Key_Up})
+        w.Press(key);
+    EXPECT_TRUE(recall->isVisible()) << "stepping and turning keep the pages up";
     w.Press(Qt::Key_Return);
     EXPECT_FALSE(recall->isVisible());
     EXPECT_EQ(w.t.m.state.keyCount, 0) << "no key of the pages reaches the machine";
