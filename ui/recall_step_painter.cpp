@@ -1,6 +1,7 @@
 #include "ui/recall_step_painter.h"
 
 #include <QCoreApplication>
+#include <iterator>
 
 #include "core/hand_class.h"
 #include "ui/cabinet_geometry.h"
@@ -40,14 +41,16 @@ void PaintBand(QPainter& painter, const QString& heading, const QString& name,
                const QString& keys) {
     painter.fillRect(QRectF(0, kBandTop, kCanvasPixelsWide, kCanvasPixelsHigh - kBandTop),
                      kRecallBackground);
-    painter.setFont(OverlayFont(kBandLetterPixels));
+    const QRectF line(30, kBandTop + 3, kCanvasPixelsWide - 40, 21);
     const std::pair<QString, QColor> lines[] = {
         {heading, kOverlayText}, {name, kOverlayHeading}, {keys, kOverlayHint}};
-    double y = kBandTop + 18;
-    for (const auto& [text, colour] : lines) {
-        painter.setPen(colour);
-        painter.drawText(QPointF(30, y), text);
-        y += 21;
+    for (std::size_t i = 0; i < std::size(lines); ++i) {
+        painter.setPen(lines[i].second);
+        // The keys' line is the longest: smaller letters keep it whole.
+        painter.setFont(
+            OverlayFont(i + 1 == std::size(lines) ? kBandLetterPixels - 2 : kBandLetterPixels));
+        painter.drawText(line.translated(0, 21.0 * static_cast<double>(i)),
+                         Qt::AlignLeft | Qt::AlignVCenter, lines[i].first);
     }
 }
 

@@ -42,8 +42,11 @@ page_shown() { [ "$(pixel "$1" $background)" = "0,30,0" ] && [ "$(pixel "$1" 2 3
 page_closed() { [ "$(pixel "$1" $background)" != "0,30,0" ]; }
 # A step: the machine's black screen, the recall band at its foot.
 step_shown() { [ "$(pixel "$1" $background)" = "0,30,0" ] && [ "$(pixel "$1" 2 300)" = "0,0,0" ]; }
-# Steps are still pictures: each differs from the one before in its cards.
+# Steps are still pictures: each differs from the one before, in its cards
+# until the double-up; the end keeps the double-up card and differs in its
+# meters and its name.
 cards_changed() { [ "$(changed "$2" "$1" "$cards")" -gt "$3" ]; }
+screen_changed() { [ "$(changed "$2" "$1" 790x600+0+0)" -gt 100 ]; }
 older_shown() { page_shown "$1" && cards_changed "$1" newest 1000; }
 
 shot idle
@@ -72,13 +75,14 @@ e2e_wait_for "Right to show the double-up" showing double_up cards_changed drawn
 # The king of hearts on the left of the table, where the double-up card lies.
 [ "$(count_colour double_up 140x130+60+290 255,255,255)" -gt 3000 ] || fail "no double-up card"
 press Right
-e2e_wait_for "Right to show the end" showing end cards_changed double_up 1000
+e2e_wait_for "Right to show the end" showing end screen_changed double_up
 press Right
 sleep 0.5
 shot past_end
 [ "$(changed end past_end 790x600+0+0)" -eq 0 ] || fail "Right went past the game's last step"
 press Left
-e2e_wait_for "Left to step back to the double-up" showing back cards_changed end 1000
+e2e_wait_for "Left to step back to the double-up" showing back screen_changed end
+[ "$(changed double_up back 790x600+0+0)" -eq 0 ] || fail "Left did not bring back the double-up as it was"
 press Down
 e2e_wait_for "Down past the oldest game to show the meters" showing meters page_shown
 press Up
