@@ -203,8 +203,8 @@ void RuleEsc(Machine& m, int key) {
 }
 
 void RuleMeters(Machine& m, int) {
-    SetCaption(m.screen, Elem::LabelN, NumberText(m.state.stake));
-    SetCaption(m.screen, Elem::LabelM, NumberText(m.state.credit));
+    SetNumberCaption(m.screen, Elem::LabelN, m.state.stake);
+    SetNumberCaption(m.screen, Elem::LabelM, m.state.credit);
 }
 
 using Rule = void (*)(Machine&, int);

@@ -111,7 +111,7 @@ void AddAmount(Machine& m) {
     m.state.addAmount = amount;
     m.state.credit += m.state.addAmount;
     LimitMoney(m.state);
-    SetCaption(m.screen, Elem::LabelM, NumberText(m.state.credit));
+    SetNumberCaption(m.screen, Elem::LabelM, m.state.credit);
     BackToTheGame(m);
 }
 

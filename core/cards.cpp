@@ -1,14 +1,13 @@
 #include "core/cards.h"
 
-#include <cmath>
-
 #include "core/game_facts.h"
 
 namespace quibo {
 
 namespace {
+// The fraction is never negative, so the conversion's truncation is the floor.
 int DrawAmong(Platform& platform, int outcomes) {
-    return static_cast<int>(std::floor(platform.NextFraction() * outcomes)) + 1;
+    return static_cast<int>(platform.NextFraction() * outcomes) + 1;
 }
 
 bool Excluded(const GameState& s, int candidate) {

@@ -32,14 +32,6 @@ HistoryCards HistoryOf(const GameState& s) {
     return history;
 }
 
-// The money on the table counts: a stake of 1 with no credit plays on.
-GameEnding EndingCalledFor(const GameState& s) {
-    const Money money = s.stake + s.credit;
-    if (s.keyCount > 0 && money == 0) return GameEnding::Broke;
-    if (money >= kCreditCeiling) return GameEnding::Ceiling;
-    return GameEnding::None;
-}
-
 StepFacts FactsOfStep(const GameState& b, const GameState& a) {
     StepFacts f;
     f.dealt = b.handPhase == 0 && a.handPhase == 1 && a.stake > 0;

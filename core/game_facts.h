@@ -59,8 +59,15 @@ HistoryCards HistoryOf(const GameState& s);
 
 // Which of the game's two endings this state calls for at the tick's end:
 // no money left once a key has been pressed, or the ceiling reached.
+// The money on the table counts: a stake of 1 with no credit plays on.
+// Inline: every tick asks.
 enum class GameEnding { None, Broke, Ceiling };
-GameEnding EndingCalledFor(const GameState& s);
+inline GameEnding EndingCalledFor(const GameState& s) {
+    const Money money = s.stake + s.credit;
+    if (s.keyCount > 0 && money == 0) return GameEnding::Broke;
+    if (money >= kCreditCeiling) return GameEnding::Ceiling;
+    return GameEnding::None;
+}
 
 // What one step (a key press, a tick, a dialog action) did to the game.
 struct StepFacts {

@@ -6,8 +6,8 @@ namespace quibo {
 
 void ShowPayAmounts(Machine& m) {
     for (int row = 1; row <= kPayRowCount; ++row)
-        SetCaption(m.screen, RowAmountElem(row),
-                   NumberText(static_cast<long long>(m.state.stake) * kPayTable[row].multiplier));
+        SetNumberCaption(m.screen, RowAmountElem(row),
+                         static_cast<long long>(m.state.stake) * kPayTable[row].multiplier);
 }
 
 }  // namespace quibo

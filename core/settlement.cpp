@@ -25,7 +25,7 @@ void SettleHand(Machine& m) {
     }
     s.rebetReady = 1;
     s.handPhase = 0;
-    SetCaption(m.screen, Elem::LabelN, NumberText(s.stake));
+    SetNumberCaption(m.screen, Elem::LabelN, s.stake);
     s.payoutPending = 0;
 }
 

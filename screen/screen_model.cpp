@@ -1,15 +1,26 @@
 // The element operations of the screen model. Every change bumps the revision
 // so that a renderer can skip frames in which nothing changed.
 #include <algorithm>
+#include <array>
 #include <cassert>
+#include <charconv>
 #include <utility>
 
 #include "screen/screen_model.h"
 
 namespace quibo {
 
-void SetCaption(Screen& screen, Elem id, std::string caption) {
-    Assign(screen, At(screen, id).caption, std::move(caption));
+void SetCaption(Screen& screen, Elem id, std::string_view caption) {
+    std::string& slot = At(screen, id).caption;
+    if (slot == caption) return;
+    slot.assign(caption);
+    ++screen.revision;
+}
+
+void SetNumberCaption(Screen& screen, Elem id, long long value) {
+    std::array<char, 24> digits;
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+    SetCaption(screen, id, std::string_view(digits.data(), end - digits.data()));
 }
 
 void SendToBack(Screen& screen, Elem id) {

@@ -227,7 +227,10 @@ inline void Assign(Screen& screen, T& slot, T value) {
 
 // The element operations the logic uses, and nothing more. The small ones
 // are here to be inlined: the timer calls them thousands of times a hand.
-void SetCaption(Screen& screen, Elem id, std::string caption);
+// Captions compare before they copy: most writes repeat the shown text.
+void SetCaption(Screen& screen, Elem id, std::string_view caption);
+// Plain decimal text of a number: no leading blank, no grouping.
+void SetNumberCaption(Screen& screen, Elem id, long long value);
 inline void SetVisible(Screen& screen, Elem id, bool visible) {
     Assign(screen, At(screen, id).visible, visible);
 }

@@ -13,8 +13,12 @@ namespace quibo {
 // every tick blinks a prompt.
 inline void Blink(Machine& m, Elem id) {
     const double counter = m.state.blinkCounter;
-    if (counter != std::floor(counter)) return;
-    const long long lastDigit = static_cast<long long>(counter) % 10;
+    // Truncation tells a whole value as floor does, in a few instructions.
+    // The counter runs 0..150.5; one beyond the range of long long blinks nothing.
+    if (!(std::fabs(counter) < 0x1p63)) return;
+    const long long whole = static_cast<long long>(counter);
+    if (static_cast<double>(whole) != counter) return;
+    const long long lastDigit = whole % 10;
     if (lastDigit == 1) SetVisible(m.screen, id, true);
     if (lastDigit == 9) SetVisible(m.screen, id, false);
 }

@@ -16,7 +16,7 @@ void ShowBonus(Machine& m) {
     GameState& s = m.state;
     s.bonusAmount = BonusForStake(s.stake);
     SetForeColour(m.screen, Elem::Bonus, Rgb{70, 60, 55});
-    SetCaption(m.screen, Elem::Bonus, NumberText(s.bonusAmount));
+    SetNumberCaption(m.screen, Elem::Bonus, s.bonusAmount);
     for (Elem pool :
          {Elem::W_Pool1, Elem::N_Pool1, Elem::W_Pool2, Elem::N_Pool2, Elem::Pool_W, Elem::Pool_N})
         SetVisible(m.screen, pool, false);
@@ -53,8 +53,8 @@ void BonusTick(Machine& m) {
         s.sequenceStep = kStepWinWaits;
         s.bonusTick = 0;
     }
-    SetCaption(m.screen, Elem::LabelN, NumberText(s.stake));
-    SetCaption(m.screen, Elem::Bonus, NumberText(s.bonusAmount));
+    SetNumberCaption(m.screen, Elem::LabelN, s.stake);
+    SetNumberCaption(m.screen, Elem::Bonus, s.bonusAmount);
 }
 
 }  // namespace quibo

@@ -48,7 +48,7 @@ bool PayPool(Machine& m, const PoolPayout& pool) {
         s.*pool.paying = 0;
         tick = 0;
     }
-    SetCaption(m.screen, pool.label, NumberText(amount));
+    SetNumberCaption(m.screen, pool.label, amount);
     return paid;
 }
 
@@ -73,7 +73,7 @@ void StakeIntoCredit(Machine& m) {
         s.sequenceStep = kStepIdle;
         s.doubleUpState = kDoubleUpOff;
     }
-    SetCaption(m.screen, Elem::LabelM, NumberText(s.credit));
+    SetNumberCaption(m.screen, Elem::LabelM, s.credit);
 }
 
 }  // namespace
@@ -88,7 +88,7 @@ void CollectTick(Machine& m) {
     if (s.nPoolPaying == 0 && s.wPoolPaying == 1) PayWPool(m);
     if (s.nPoolPaying == 0 && s.wPoolPaying == 0) StakeIntoCredit(m);
     s.doubleUpTick = 0;
-    SetCaption(m.screen, Elem::LabelN, NumberText(s.stake));
+    SetNumberCaption(m.screen, Elem::LabelN, s.stake);
 }
 
 }  // namespace quibo

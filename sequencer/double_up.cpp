@@ -52,7 +52,7 @@ void DrawAndSettle(Machine& m) {
     SetVisible(m.screen, CoverElem(1), false);
     SetLeft(m.screen, CardElem(s.doubleUpCard), kCardLeft);
     SetVisible(m.screen, CardElem(s.doubleUpCard), true);
-    SetCaption(m.screen, Elem::Pool_W, NumberText(s.wPool));
+    SetNumberCaption(m.screen, Elem::Pool_W, s.wPool);
     TestPoolAward(s);
 }
 
@@ -90,7 +90,7 @@ void IdleAfterLoss(Machine& m) {
         // hold key 1, 3 or 5 would arm a double-up in the middle of a hand.
         s.winPauseActive = 0;
     }
-    SetCaption(m.screen, Elem::Pool_N, NumberText(s.nPoolPaying == 1 ? s.nPoolPayout : s.nPool));
+    SetNumberCaption(m.screen, Elem::Pool_N, s.nPoolPaying == 1 ? s.nPoolPayout : s.nPool);
 }
 
 // Two pictures in one place taking turns: `second` at its ticks, `first` at its tick.
@@ -128,7 +128,7 @@ void WinPauseTick(Machine& m) {
     SetVisible(m.screen, Elem::W_Pool1, true);
     SetVisible(m.screen, Elem::N_Pool1, true);
     SetVisible(m.screen, Elem::Pool_W, true);
-    SetCaption(m.screen, Elem::Pool_W, NumberText(s.wPool));
+    SetNumberCaption(m.screen, Elem::Pool_W, s.wPool);
     SetVisible(m.screen, Elem::Pool_N, true);
     // The pool panels lie over the pay table: hide it so they can be seen.
     TbPoint(m, false);
@@ -144,7 +144,7 @@ void DoubleUpWaitTick(Machine& m) {
     s.doubleUpTick += 1;
     // Warn when a lost guess would make the W pool pay, or a won one the N pool.
     if ((s.wPoolUnits + s.stake) / 10 + s.wPool >= kWPoolAward) {
-        SetCaption(m.screen, Elem::Pool_W, NumberText(s.wPool));
+        SetNumberCaption(m.screen, Elem::Pool_W, s.wPool);
         Alternate(m, s.doubleUpTick, Elem::W_Pool1, 6, Elem::W_Pool2, {1, 11});
     }
     if (s.nPool > 0 && s.stake >= kNPoolWithinOneWin)

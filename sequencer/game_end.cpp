@@ -1,12 +1,10 @@
 #include "sequencer/game_end.h"
 
-#include "core/game_facts.h"
 #include "storage/save_file.h"
 
 namespace quibo {
 
-void CheckGameEnd(Machine& m) {
-    const GameEnding ending = EndingCalledFor(m.state);
+void EndTheGame(Machine& m, GameEnding ending) {
     if (ending == GameEnding::Broke) {
         m.platform->ShowMessage(" U Lose!!! Quit and Enter Again ", "inform", MessageButtons::Ok);
         DeleteSaveFileOrSay(m);

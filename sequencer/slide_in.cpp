@@ -58,7 +58,9 @@ void EndSlideIn(GameState& s) {
 
 int SlideInterval(Seconds duration) {
     if (!(duration > 0)) return kSlideBaseInterval;
-    double interval = std::nearbyint(kSlideBaseInterval / static_cast<double>(duration));
+    // rint rounds as nearbyint does, half to even, and is inlined: every
+    // slide tick sets the interval.
+    double interval = std::rint(kSlideBaseInterval / static_cast<double>(duration));
     return static_cast<int>(std::clamp(interval, 1.0, 65535.0));
 }
 

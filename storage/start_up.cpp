@@ -87,8 +87,8 @@ void LoadOperatorSettings(Machine& m) {
 void RunStartUp(Machine& m) {
     LoadOperatorSettings(m);
     if (!(AskToResume(m) && Resume(m))) FreshStart(m.state);
-    SetCaption(m.screen, Elem::LabelN, NumberText(m.state.stake));
-    SetCaption(m.screen, Elem::LabelM, NumberText(m.state.credit));
+    SetNumberCaption(m.screen, Elem::LabelN, m.state.stake);
+    SetNumberCaption(m.screen, Elem::LabelM, m.state.credit);
 }
 
 Money QuitValue(const GameState& s) {

@@ -118,8 +118,12 @@ SimulateTotals Simulate(const SimulateOptions& options,
                     Player player(options, BlockSeed(options.seed, block));
                     std::uint64_t hands =
                         std::min(kBlockHands, options.hands - block * kBlockHands);
+                    // Counted apart and stored once: neighbouring blocks,
+                    // played on other threads, would share cache lines.
+                    SimulateTotals blockTotals;
                     for (std::uint64_t h = 0; h < hands; ++h)
-                        player.PlayHand(round[i]);
+                        player.PlayHand(blockTotals);
+                    round[i] = blockTotals;
                     handsDone += hands;
                 }
             } catch (...) {
