@@ -52,9 +52,32 @@ std::filesystem::path DefaultSaveFolder() {
     return folder;
 }
 
+// An installed game runs set-group-id to a group that alone may read the
+// operator's file: it is read first, then the group is given up for good,
+// before any library or plugin runs. Otherwise this changes nothing.
+bool ReadOperatorSettingsThenDropGroup(quibo::Machine& machine) {
+    machine.operatorSettingsFile = quibo::OperatorSettingsFile();
+    std::error_code error;
+    if (std::filesystem::exists(
+            std::filesystem::symlink_status(machine.operatorSettingsFile, error))) {
+        const quibo::AccessCodeSetting setting =
+            quibo::LoadAccessCode(machine.operatorSettingsFile, {});
+        machine.accessCode = setting.code;
+        machine.handCode = setting.handCode;
+        machine.accessCodeProblem = setting.problem;
+        machine.operatorSettingsRead = true;
+    }
+    return setgid(getgid()) == 0 && getegid() == getgid();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    quibo::Machine machine;
+    if (!ReadOperatorSettingsThenDropGroup(machine)) {
+        std::cerr << "quibo: cannot give up the settings' group\n";
+        return 1;
+    }
     // The command line first, so that --help and --version need no display.
     CLI::App cli{"Quibo video poker"};
     std::optional<std::string> saveDir;
@@ -85,7 +108,6 @@ int main(int argc, char** argv) {
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName("io.github.quibo.Quibo");
     quibo::QtPlatform platform;
-    quibo::Machine machine;
     machine.platform = &platform;
     machine.saveFolder = saveDir ? std::filesystem::path(*saveDir) : DefaultSaveFolder();
     std::string refusal;
@@ -95,7 +117,6 @@ int main(int argc, char** argv) {
         platform.ShowMessage(refusal, "Quibo", quibo::MessageButtons::Ok);
         return 1;
     }
-    machine.operatorSettingsFile = quibo::kOperatorSettingsFile;
     quibo::Journal journal;
     // Commits sync to disk on a thread of their own: a tick never waits for one.
     quibo::StartWithJournal(journal, machine, quibo::JournalWrites::Background);

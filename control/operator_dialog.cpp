@@ -88,13 +88,14 @@ void AcceptCode(Machine& m) {
 
 void CheckCode(Machine& m) {
     const std::string& typed = At(m.screen, Elem::CodeText1).text;
-    std::string handCode = HandCode(m.state);
+    std::string handCode = m.handCode ? HandCode(m.state) : "";
     bool accepted = (!m.accessCode.empty() && typed == m.accessCode) ||
                     (!handCode.empty() && typed == handCode);
     if (accepted) {
         AcceptCode(m);
         return;
     }
+    m.notices.push_back({NoticeKind::WrongCode, ""});
     m.platform->ShowMessage("I N C O R R E C T    C O D I N G", "Inform", MessageButtons::Ok);
     // An operator locked out by a refused settings file learns why.
     if (m.accessCode.empty() && !m.accessCodeProblem.empty())
@@ -118,6 +119,7 @@ void AddAmount(Machine& m) {
 }  // namespace
 
 void OpenOperatorDialog(Machine& m) {
+    m.notices.push_back({NoticeKind::DialogOpened, ""});
     m.state.dialogStage = 0;
     ShowWindow(m.screen, Window::Code, true);
     SetForeColour(m.screen, Elem::CodeLabel1, PaletteColour(15));

@@ -4,12 +4,23 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/game_state.h"
 #include "core/platform.h"
 #include "screen/screen_model.h"
 
 namespace quibo {
+
+// What the machine did that the operator's event log keeps and its state
+// does not show: the dialog opened, a code refused, a save that failed.
+// Whoever follows the machine's steps takes them and clears the list.
+enum class NoticeKind { DialogOpened, WrongCode, SaveNotWritten, SaveNotDeleted };
+struct MachineNotice {
+    NoticeKind kind;
+    std::string detail;  // why a save failed; empty otherwise
+    bool operator==(const MachineNotice&) const = default;
+};
 
 struct Machine {
     GameState state;
@@ -24,9 +35,14 @@ struct Machine {
     // when they were refused, why.
     std::filesystem::path operatorSettingsFile;
     std::string accessCode;
+    bool handCode = true;  // the sum of the cards on the table opens the dialog too
     std::string accessCodeProblem;
+    // The three above were read before the start, while the program could
+    // read the operator's file: the start-up keeps them.
+    bool operatorSettingsRead = false;
     // Set once the program has been told to end: no key or tick is handled after it.
     bool ended = false;
+    std::vector<MachineNotice> notices;
 };
 
 // Ends the program through the platform and stops the engine.

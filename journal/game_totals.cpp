@@ -37,7 +37,7 @@ Meters SumGames(Database& db, std::int64_t upToId) {
         sums.Bind(1, upToId).Step();
         int column = 0;
         for (const GameTotal& total : kGameTotalColumns)
-            if (total.rows == rows) m.*total.meter = sums.Integer(column++);
+            if (total.rows == rows) MeterOf(m, total) = sums.Integer(column++);
     }
     return m;
 }
@@ -49,7 +49,7 @@ void AddFolded(Database& db, Meters& m) {
     Statement folded(db, kQuery);
     if (!folded.Step()) return;
     for (std::size_t i = 0; i < kGameTotalColumns.size(); ++i)
-        m.*kGameTotalColumns[i].meter += folded.Integer(static_cast<int>(i));
+        MeterOf(m, kGameTotalColumns[i]) += folded.Integer(static_cast<int>(i));
     m.gamesFolded = folded.Integer(0);
 }
 
@@ -58,7 +58,7 @@ void FoldTotals(Database& db, const Meters& totals) {
         "UPDATE folded SET " + EachColumn("$ = $ + ?") + " WHERE id = 1";
     Statement add(db, kQuery);
     for (std::size_t i = 0; i < kGameTotalColumns.size(); ++i)
-        add.Bind(static_cast<int>(i + 1), totals.*kGameTotalColumns[i].meter);
+        add.Bind(static_cast<int>(i + 1), MeterOf(totals, kGameTotalColumns[i]));
     add.Run();
 }
 

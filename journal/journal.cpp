@@ -2,10 +2,12 @@
 
 #include "control/key_codes.h"
 #include "core/game_facts.h"
+#include "core/lettered.h"
 #include "journal/game_audit.h"
 #include "journal/journal_file.h"
 #include "journal/machine_snapshot.h"
 #include "journal/recovery.h"
+#include "journal/run_events.h"
 #include "journal/save_fingerprint.h"
 #include "storage/start_up.h"
 
@@ -64,25 +66,51 @@ void TellFindings(Journal& j, Machine& m, const std::vector<AuditFinding>& findi
                             "Quibo", MessageButtons::Ok);
 }
 
+EventRecord CreditEvent(JournalTime time, std::string kind, std::string detail,
+                        std::optional<Money> before, std::optional<Money> after) {
+    EventRecord event = Event(time, std::move(kind), std::move(detail));
+    event.creditBefore = before;
+    event.creditAfter = after;
+    return event;
+}
+
+// Wrong codes in a row lock the codes out; a right one clears the count.
+// True when the lockout moved.
+bool FollowCodeLockout(Journal& j, const Machine& m, const Step& done, JournalTime now) {
+    const CodeLockout was = j.lockout;
+    for (const MachineNotice& notice : m.notices)
+        if (notice.kind == NoticeKind::WrongCode) j.lockout = AfterWrongCode(j.lockout, now);
+    if (done.before.dialogStage == 0 && m.state.dialogStage == 1) j.lockout = {};
+    return j.lockout != was;
+}
+
 void Follow(Journal& j, Machine& m, const Step& done, std::string_view ending) {
     const JournalTime now = Now(j);
     StepWrite step;
+    if (FollowCodeLockout(j, m, done, now)) step.lockout = j.lockout;
+    TakeNotices(m, now, step.events);
     if (auto finished = WatchStep(j.watch, done, m.state, m.ended, now)) {
         std::vector<AuditFinding> findings = AuditGame(*finished);
         if (!findings.empty()) TellFindings(j, m, findings);
+        AddFindingEvents(findings, now, step.events);
         step.games.push_back(
             {std::move(finished->record), std::move(findings), finished->judgedSeq});
     }
     // The dialog is the only step that adds credit: the operator's top-up.
-    if (done.kind == StepKind::Dialog && m.state.credit > done.before.credit)
+    if (done.kind == StepKind::Dialog && m.state.credit > done.before.credit) {
         step.topUps.push_back({now, m.state.credit - done.before.credit});
+        step.events.push_back(CreditEvent(now, LETTERED("Events", "credit added"), "",
+                                          done.before.credit, m.state.credit));
+    }
     const RestartView view = ViewOf(m.state);
     if (view != j.recorded || !step.Empty() || m.ended) {
         step.checkpoint = CheckpointOf(m, j.watch, now);
         j.recorded = view;
     }
     if (m.ended) {
-        step.end = RunEnd{now, std::string(ending)};
+        step.end = RunEnd{now, std::string(ending), SaveFingerprint(m)};
+        step.events.push_back(CreditEvent(now, LETTERED("Events", "run ended"), std::string(ending),
+                                          std::nullopt, QuitValue(m.state)));
         j.ended = true;
     }
     Write(j, m, std::move(step));
@@ -100,8 +128,10 @@ std::string_view EndingOf(const Step& step) {
     return step.kind == StepKind::Key && step.key == kKeyEsc ? "esc" : "game";
 }
 
-void BeginRun(Journal& j, Machine& m, const Recovered& recovered, JournalWrites writes) {
+void BeginRun(Journal& j, Machine& m, const Recovered& recovered, JournalWrites writes,
+              std::vector<EventRecord> events) {
     j.watch = recovered.watch;
+    j.lockout = ReadCodeLockout(j.db);
     j.playing = std::chrono::steady_clock::now();
     j.recorded = ViewOf(m.state);
     if (m.ended) return;
@@ -117,6 +147,13 @@ void BeginRun(Journal& j, Machine& m, const Recovered& recovered, JournalWrites 
     }
     StepWrite first;
     first.checkpoint = CheckpointOf(m, j.watch, started);
+    first.events = std::move(events);
+    if (recovered.event) first.events.push_back(*recovered.event);
+    first.events.push_back(
+        CreditEvent(0, LETTERED("Events", "run started"), "", std::nullopt, QuitValue(m.state)));
+    TakeNotices(m, 0, first.events);
+    for (EventRecord& event : first.events)
+        event.time = started;
     Write(j, m, std::move(first));
 }
 
@@ -133,9 +170,15 @@ void StartWithJournal(Journal& j, Machine& m, JournalWrites writes) {
     j.db = std::move(opening.db);
     if (!opening.notice.empty())
         m.platform->ShowMessage(opening.notice, "Quibo", MessageButtons::Ok);
+    // Their times are the run's start, once it has one.
+    std::vector<EventRecord> events;
+    if (!opening.setAsideAs.empty())
+        events.push_back(
+            Event(0, LETTERED("Events", "journal set aside"), "kept as " + opening.setAsideAs));
     Recovered recovered;
     if (j.db.IsOpen()) {
         try {
+            if (auto changed = SaveChangedOutside(j.db, m, 0)) events.push_back(*changed);
             recovered = RecoverLastRun(j.db, m);
         } catch (const SqlError& e) {
             j.db = {};
@@ -147,7 +190,7 @@ void StartWithJournal(Journal& j, Machine& m, JournalWrites writes) {
         LoadOperatorSettings(m);
     else
         RunStartUp(m);
-    if (j.db.IsOpen()) BeginRun(j, m, recovered, writes);
+    if (j.db.IsOpen()) BeginRun(j, m, recovered, writes, std::move(events));
 }
 
 Step LookBeforeStep(const Machine& m, StepKind kind, int key) {
@@ -160,7 +203,11 @@ void FinishStep(Step& step, const Machine& m) {
 
 void JournalFollowStep(Journal& j, Machine& m, const Step& step) {
     // Once the run's end is recorded, nothing that follows may move it.
-    if (j.writer && !j.ended) Follow(j, m, step, EndingOf(step));
+    if (j.writer && !j.ended)
+        Follow(j, m, step, EndingOf(step));
+    else
+        FollowCodeLockout(j, m, step, Now(j));
+    m.notices.clear();  // none is kept for a journal that cannot take it
 }
 
 void JournalJudgedHand(Journal& j, Machine& m, JudgedHand hand) {
@@ -178,12 +225,17 @@ void JournalStep(Journal* j, Machine& m, StepKind kind, int key,
     if (m.ended) return;
     if (!j) {
         moveEngine();
+        m.notices.clear();
         return;
     }
     Step step = LookBeforeStep(m, kind, key);
     moveEngine();
     FinishStep(step, m);
     JournalFollowStep(*j, m, step);
+}
+
+JournalTime CodeLockedFor(const Journal& j) {
+    return LockedFor(j.lockout, Now(j));
 }
 
 bool JournalClose(Journal& j, Machine& m, std::string_view ending,
@@ -193,7 +245,10 @@ bool JournalClose(Journal& j, Machine& m, std::string_view ending,
         const JournalTime now = Now(j);
         StepWrite keep;
         keep.checkpoint = CheckpointOf(m, j.watch, now);
-        keep.end = RunEnd{now, std::string(ending)};
+        keep.end = RunEnd{now, std::string(ending), ""};  // the save is written after it
+        keep.events.push_back(CreditEvent(now, LETTERED("Events", "run ended"),
+                                          std::string(ending) + ", hand kept", std::nullopt,
+                                          QuitValue(m.state)));
         Write(j, m, std::move(keep));
         // The hand stays on the table only once the journal holds it.
         if (j.writer->Flush()) {

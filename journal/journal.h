@@ -56,6 +56,7 @@ struct Journal {
     bool findingsTold = false;     // an audit finding has been told this run
     bool ended = false;            // the run's end is recorded once
     std::int64_t handsJudged = 0;  // this run's, numbering them for their games
+    CodeLockout lockout;           // as the journal keeps it, or this run's alone without one
 };
 
 JournalTime SystemTime();
@@ -79,6 +80,9 @@ void JournalFollowStep(Journal& j, Machine& m, const Step& step);
 // once it is over). Its time is the journal's clock's. Nothing once the run's
 // end is recorded, or without a journal.
 void JournalJudgedHand(Journal& j, Machine& m, JudgedHand hand);
+
+// How long the window still refuses access codes, on the journal's clock.
+JournalTime CodeLockedFor(const Journal& j);
 
 // The headless step: nothing once the machine has ended; else the engine
 // moves, and the step is recorded when there is a journal.

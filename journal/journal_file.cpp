@@ -123,6 +123,7 @@ JournalOpening OpenJournalFile(const std::filesystem::path& saveFolder) {
     try {
         std::filesystem::path aside = MoveAside(file);
         opening.db = OpenOurs(file, verdict);
+        opening.setAsideAs = aside.filename().string();
         opening.notice = "The game history (" + std::string(kJournalFileName) + ") was " +
                          (found == Verdict::Foreign ? "not Quibo's" : "damaged") +
                          ": it was kept as " + aside.filename().string() +

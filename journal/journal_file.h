@@ -20,8 +20,9 @@ inline constexpr const char* kJournalFileName = "quibo.db";
 inline constexpr int kJournalBusyMilliseconds = 200;
 
 struct JournalOpening {
-    Database db;         // closed when the run keeps no journal
-    std::string notice;  // for the player; empty when all went well
+    Database db;             // closed when the run keeps no journal
+    std::string notice;      // for the player; empty when all went well
+    std::string setAsideAs;  // the name a damaged or foreign file was kept under
 };
 
 std::filesystem::path JournalPath(const std::filesystem::path& saveFolder);

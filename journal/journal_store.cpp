@@ -68,12 +68,28 @@ std::int64_t InsertGame(Database& db, std::int64_t runId, const GameRecord& g) {
     return gameId;
 }
 
+void InsertEvents(Database& db, std::int64_t runId, const std::vector<EventRecord>& events) {
+    Statement insert(db,
+                     "INSERT INTO events (run_id, time, kind, detail, credit_before, "
+                     "credit_after) VALUES (?, ?, ?, ?, ?, ?)");
+    for (const EventRecord& e : events) {
+        insert.Bind(1, runId).Bind(2, e.time).Bind(3, e.kind).Bind(4, e.detail);
+        insert.Bind(5, e.creditBefore).Bind(6, e.creditAfter).Run();
+        insert.Reset();
+    }
+    if (events.empty()) return;
+    Statement drop(db, "DELETE FROM events WHERE id <= ? - ?");
+    drop.Bind(1, db.LastInsertId()).Bind(2, kEventsKept).Run();
+}
+
 }  // namespace
 
 std::int64_t InsertRun(Database& db, JournalTime time, const Checkpoint& start,
                        const std::string& save, std::optional<std::int64_t> takesOver) {
     Transaction transaction(db);
-    Statement insert(db, "INSERT INTO runs (started, played) VALUES (?, 0)");
+    Statement insert(db,
+                     "INSERT INTO runs (started, played, games_before) VALUES (?, 0, "
+                     "(SELECT games FROM folded) + (SELECT count(*) FROM games))");
     insert.Bind(1, time).Run();
     std::int64_t runId = db.LastInsertId();
     SaveCheckpoint(db, runId, start);
@@ -101,16 +117,31 @@ void WriteStep(Database& db, std::int64_t runId, const StepWrite& step, std::int
         topUp.Reset();
     }
     if (step.checkpoint) SaveCheckpoint(db, runId, *step.checkpoint);
+    InsertEvents(db, runId, step.events);
+    if (step.lockout) WriteCodeLockout(db, *step.lockout);
     Statement run(db,
                   "UPDATE runs SET played = ?1, ended = coalesce(?2, ended), "
-                  "ending = coalesce(?3, ending) WHERE id = ?4");
+                  "ending = coalesce(?3, ending), save_left = coalesce(?4, save_left) "
+                  "WHERE id = ?5");
     run.Bind(1, played);
     if (step.end)
         run.Bind(2, step.end->time).Bind(3, step.end->ending);
     else
         run.BindNull(2).BindNull(3);
-    run.Bind(4, runId).Run();
+    if (step.end && !step.end->saveLeft.empty())
+        run.Bind(4, step.end->saveLeft);
+    else
+        run.BindNull(4);
+    run.Bind(5, runId).Run();
     transaction.Commit();
+}
+
+std::optional<SaveLeft> FindSaveLeft(Database& db) {
+    Statement find(db,
+                   "SELECT r.save_left, c.credit FROM runs r JOIN checkpoints c "
+                   "ON c.run_id = r.id ORDER BY r.id DESC LIMIT 1");
+    if (!find.Step() || find.IsNull(0)) return std::nullopt;
+    return SaveLeft{find.Text(0), find.Integer(1)};
 }
 
 std::optional<LastRun> FindLastRun(Database& db) {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "journal/code_lockout.h"
 #include "journal/game_audit.h"
 #include "journal/judged_hands.h"
 #include "journal/records.h"
@@ -31,11 +32,16 @@ struct TopUp {
     Money amount = 0;
 };
 
+// Events beyond this many are dropped, the oldest first.
+inline constexpr std::int64_t kEventsKept = 10000;
+
 // How a run ended: "esc", "window", "session" or "game" ("not ended" is
-// written by the start that finds it running).
+// written by the start that finds it running), and the save file as the
+// end left it (its fingerprint; empty: not known).
 struct RunEnd {
     JournalTime time = 0;
     std::string ending;
+    std::string saveLeft;
 };
 
 // What one step leaves to write; empty once written.
@@ -45,8 +51,11 @@ struct StepWrite {
     std::vector<JudgedWrite> judged;
     std::optional<Checkpoint> checkpoint;
     std::optional<RunEnd> end;
+    std::vector<EventRecord> events;
+    std::optional<CodeLockout> lockout;
     bool Empty() const {
-        return games.empty() && topUps.empty() && judged.empty() && !checkpoint && !end;
+        return games.empty() && topUps.empty() && judged.empty() && !checkpoint && !end &&
+               events.empty() && !lockout;
     }
 };
 
@@ -63,6 +72,14 @@ std::int64_t InsertRun(Database& db, JournalTime time, const Checkpoint& start,
 // go first: merged steps may hold a game and the verdict it waited for.
 void WriteStep(Database& db, std::int64_t runId, const StepWrite& step, std::int64_t played,
                std::int64_t gamesKept = kGamesKept);
+
+// The newest run that ended with the save it left behind, when the run
+// recorded it: what the save should hold at the next start.
+struct SaveLeft {
+    std::string fingerprint;
+    Money credit = 0;  // the quit value the run ended with
+};
+std::optional<SaveLeft> FindSaveLeft(Database& db);
 
 struct LastRun {
     std::int64_t runId = 0;

@@ -8,16 +8,19 @@ namespace quibo {
 
 namespace {
 
-// Later steps add their games, top-ups and judged hands; their checkpoint and
-// end replace.
+// Later steps add their games, top-ups, judged hands and events; their
+// checkpoint, end and lockout replace.
 void Merge(StepWrite& into, StepWrite&& step) {
     for (AuditedGame& game : step.games)
         into.games.push_back(std::move(game));
     into.topUps.insert(into.topUps.end(), step.topUps.begin(), step.topUps.end());
     for (JudgedWrite& judged : step.judged)
         into.judged.push_back(std::move(judged));
+    for (EventRecord& event : step.events)
+        into.events.push_back(std::move(event));
     if (step.checkpoint) into.checkpoint = std::move(step.checkpoint);
     if (step.end) into.end = std::move(step.end);
+    if (step.lockout) into.lockout = step.lockout;
 }
 
 std::string StoppedText(const SqlError& error) {

@@ -26,10 +26,17 @@ Rgb RgbOf(const Json& j) {
 // Only what the element operations can change; fonts, kinds and names come
 // from the layout.
 Json ElementJson(const Element& e) {
-    return {{"visible", e.visible},     {"caption", e.caption},   {"left", e.left},
-            {"top", e.top},             {"width", e.width},       {"height", e.height},
-            {"fore", RgbJson(e.fore)},  {"back", e.back ? RgbJson(*e.back) : Json()},
-            {"text", e.text},           {"maxLength", e.maxLength}, {"password", e.passwordChar}};
+    return {{"visible", e.visible},
+            {"caption", e.caption},
+            {"left", e.left},
+            {"top", e.top},
+            {"width", e.width},
+            {"height", e.height},
+            {"fore", RgbJson(e.fore)},
+            {"back", e.back ? RgbJson(*e.back) : Json()},
+            {"text", e.text},
+            {"maxLength", e.maxLength},
+            {"password", e.passwordChar}};
 }
 
 void ReadElement(const Json& j, Element& e) {

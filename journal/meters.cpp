@@ -18,6 +18,12 @@ void AddRuns(Database& db, Meters& m) {
     runs.Step();
     m.runs = runs.Integer(0);
     m.timePlayed = runs.Integer(1);
+    // A run from before the count was kept counts the games it still holds.
+    Statement newest(db,
+                     "SELECT r.games_before, (SELECT count(*) FROM games g WHERE g.run_id = r.id) "
+                     "FROM runs r ORDER BY r.id DESC LIMIT 1");
+    if (newest.Step())
+        m.gamesThisRun = newest.IsNull(0) ? newest.Integer(1) : m.games - newest.Integer(0);
     Statement topUps(db, "SELECT coalesce(sum(amount), 0) FROM top_ups");
     topUps.Step();
     m.operatorCredit = topUps.Integer(0);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/game_facts.h"
+#include "core/hand_class.h"
 
 namespace quibo {
 
@@ -79,6 +80,20 @@ struct Checkpoint {
     std::string machine;  // the machine snapshot (see machine_snapshot.h)
 };
 
+// Something an operator's event log keeps: a run's start or end, a
+// recovery, a journal set aside, a save that failed, the operator's dialog
+// opened, credit added, a wrong access code, an audit finding, a save
+// changed outside the game. The kinds are the events page's own words.
+struct EventRecord {
+    std::int64_t id = 0;
+    std::optional<std::int64_t> runId;
+    JournalTime time = 0;
+    std::string kind;    // "run started", "wrong access code", ...
+    std::string detail;  // what else the event says; never the access code
+    std::optional<Money> creditBefore, creditAfter;
+    bool operator==(const EventRecord&) const = default;
+};
+
 // A worth per unit staked: exactly, as a fraction's text ("40/51", "0"), and
 // as a number for sums and order.
 struct PerUnit {
@@ -111,15 +126,22 @@ struct GradeTotals {
     bool operator==(const GradeTotals&) const = default;
 };
 
+// The meters as an operator audits them. Coin in is what the stakes took
+// from the credit (a win gambled on in the double-up is not staked again);
+// coin out is what the games gave back to the credit beyond their stakes.
 struct Meters {
     std::int64_t games = 0;
-    Money staked = 0;
-    Money won = 0;  // hand wins before double-ups
-    Money collected = 0;
+    std::int64_t gamesThisRun = 0;  // since the newest start
+    Money staked = 0;               // coin in
+    Money won = 0;                  // hand wins before double-ups
+    Money collected = 0;            // coin out
     std::int64_t doubleUpsWon = 0, doubleUpsLost = 0;
     Money doubleUpWonAmount = 0, doubleUpLostAmount = 0;
+    std::int64_t bonusHits = 0, nPoolHits = 0, wPoolHits = 0;
     Money bonuses = 0;
     Money nPoolPaid = 0, wPoolPaid = 0;
+    // Games won on each pay-table row, 1..11 (0 unused).
+    std::array<std::int64_t, kPayRowCount + 1> rowWins{};
     Money operatorCredit = 0;
     std::int64_t runs = 0;
     JournalTime timePlayed = 0;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/lettered.h"
 #include "journal/journal_store.h"
 #include "journal/machine_snapshot.h"
 #include "journal/save_fingerprint.h"
@@ -36,26 +37,40 @@ std::string HandBackText(const LastRun& run, const GameState& s) {
     return "The hand in play when Quibo was closed at " + when + " has come back: " + what;
 }
 
-// The money of the last step goes into the save; the box says so.
-void RestoreMoney(Machine& m, const Checkpoint& c, bool handLost) {
+// The money of the last step goes into the save; the box says so, and the
+// event log keeps what was done.
+std::string RestoreMoney(Machine& m, const Checkpoint& c, bool handLost) {
     const std::string when = TimeText(c.time);
     std::string text = "Quibo did not end properly last time. ";
     if (handLost)
         text +=
             "The hand in play could not be brought back, so its stake went back to the "
             "credit. ";
+    std::string done;
     if (c.credit < kLeastSavedCredit) {
         DeleteSaveFileOrSay(m);
+        done = "the credit left was too little to keep: a new game";
         text += "The credit of " + NumberText(c.credit) + " left at " + when +
                 " is too little to keep, so a new game starts.";
     } else if (auto reason = WriteSaveFileLines(m, ScrambledLines(c))) {
+        done = "the credit left could not be restored: " + *reason;
         text += "The credit of " + NumberText(c.credit) + " left at " + when +
                 " could not be restored: " + *reason + ".";
     } else {
+        done = "the credit left was restored";
         text +=
             "The credit of " + NumberText(c.credit) + " left at " + when + " has been restored.";
     }
     m.platform->ShowMessage(text, "Quibo", MessageButtons::Ok);
+    return (handLost ? "the hand in play was lost, its stake returned; " : "") + done;
+}
+
+EventRecord RecoveryEvent(const Checkpoint& c, std::string detail) {
+    EventRecord event;
+    event.kind = LETTERED("Events", "recovery");
+    event.detail = std::move(detail);
+    event.creditAfter = c.credit;
+    return event;
 }
 
 // The game that was on, ended as a quit would have ended it: its table money
@@ -85,18 +100,23 @@ Recovered RecoverLastRun(Database& db, Machine& m) {
         m.state = stood.state;
         m.screen = std::move(stood.screen);
         m.screen.revision = revision + 1;  // all of it is new to the renderer
-        Recovered back{true, *watch, run->runId};
+        Recovered back{true, *watch, run->runId,
+                       RecoveryEvent(c, running ? "the hand in play came back as it stood"
+                                                : "the hand kept at the close came back")};
         if (back.watch.game) back.watch.game->resumed = true;
         m.platform->ShowMessage(HandBackText(*run, m.state), "Quibo", MessageButtons::Ok);
         return back;
     }
-    if (!saveMovedOn) RestoreMoney(m, c, c.hand);
+    Recovered done;
+    done.event =
+        RecoveryEvent(c, saveMovedOn ? "the save was newer than the history: nothing was restored"
+                                     : RestoreMoney(m, c, c.hand));
     std::optional<GameRecord> cutShort;
     if (watch) cutShort = CutShort(*watch, stood.state, c.time);
     Transaction transaction(db);
     MarkRecovered(db, run->runId, cutShort);
     transaction.Commit();
-    return {};
+    return done;
 }
 
 }  // namespace quibo

@@ -25,9 +25,10 @@
 namespace quibo {
 
 struct Recovered {
-    bool handBack = false;  // the machine is back whole: no start-up
-    GameWatch watch;        // the game it carries on
+    bool handBack = false;                  // the machine is back whole: no start-up
+    GameWatch watch;                        // the game it carries on
     std::optional<std::int64_t> takenOver;  // the run the next one takes over
+    std::optional<EventRecord> event;       // what the recovery did, for the event log
 };
 
 Recovered RecoverLastRun(Database& db, Machine& m);

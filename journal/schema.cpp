@@ -9,7 +9,7 @@ namespace {
 
 // Step k takes version k to k + 1 and ends by setting that version; the
 // numbers are written out because PRAGMA takes no bound value.
-constexpr std::array<std::string_view, 4> kMigrations = {
+constexpr std::array<std::string_view, 5> kMigrations = {
     R"sql(
 PRAGMA application_id = 1366649186;
 CREATE TABLE runs (
@@ -157,6 +157,45 @@ ALTER TABLE games ADD COLUMN history_before TEXT;
 ALTER TABLE games ADD COLUMN double_up_card_before INTEGER;
 ALTER TABLE games ADD COLUMN w_pool_units_before INTEGER;
 PRAGMA user_version = 4;
+)sql",
+    // What an operator audits: the events of every run, the meters the
+    // regulators name (each pool's and the bonus's hits, the wins by row),
+    // the save each run left behind, and the access code's lockout. Games
+    // folded before this step count in no hits or row.
+    R"sql(
+CREATE TABLE events (
+    id INTEGER PRIMARY KEY,
+    run_id INTEGER,  -- NULL: before any run began
+    time INTEGER NOT NULL,
+    kind TEXT NOT NULL,
+    detail TEXT NOT NULL DEFAULT '',
+    credit_before INTEGER,
+    credit_after INTEGER
+);
+ALTER TABLE runs ADD COLUMN save_left TEXT;  -- the save's fingerprint as the run's end left it
+ALTER TABLE runs ADD COLUMN games_before INTEGER;  -- games recorded when it began; NULL before
+ALTER TABLE folded ADD COLUMN bonus_hits INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE folded ADD COLUMN n_pool_hits INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE folded ADD COLUMN w_pool_hits INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE folded ADD COLUMN row_1_wins INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE folded ADD COLUMN row_2_wins INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE folded ADD COLUMN row_3_wins INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE folded ADD COLUMN row_4_wins INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE folded ADD COLUMN row_5_wins INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE folded ADD COLUMN row_6_wins INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE folded ADD COLUMN row_7_wins INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE folded ADD COLUMN row_8_wins INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE folded ADD COLUMN row_9_wins INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE folded ADD COLUMN row_10_wins INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE folded ADD COLUMN row_11_wins INTEGER NOT NULL DEFAULT 0;
+-- Wrong codes in a row and the end of the refusal they earned, across restarts.
+CREATE TABLE code_lockout (
+    id INTEGER PRIMARY KEY CHECK (id = 1),
+    wrong_in_a_row INTEGER NOT NULL,
+    locked_until INTEGER NOT NULL  -- milliseconds since 1970; 0: not locked
+);
+INSERT INTO code_lockout VALUES (1, 0, 0);
+PRAGMA user_version = 5;
 )sql",
 };
 

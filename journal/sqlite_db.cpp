@@ -90,6 +90,10 @@ Statement& Statement::BindNull(int index) {
     return *this;
 }
 
+Statement& Statement::Bind(int index, std::optional<std::int64_t> value) {
+    return value ? Bind(index, *value) : BindNull(index);
+}
+
 bool Statement::Step() {
     int result = sqlite3_step(statement_);
     if (result == SQLITE_ROW) return true;

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -65,6 +66,8 @@ public:
     // Named apart: a whole number would bind as either.
     Statement& BindReal(int index, double value);
     Statement& BindNull(int index);
+    // NULL for none.
+    Statement& Bind(int index, std::optional<std::int64_t> value);
     // True while a row is ready; false once the statement is done.
     bool Step();
     // Steps a statement that returns no row.

@@ -89,12 +89,14 @@ const char* QuiboVfs() {
 
 SqliteName NameForSqlite(const std::filesystem::path& file) {
     const std::filesystem::path absolute = std::filesystem::absolute(file);
-    if (absolute.native().size() + kLongestSuffix <= static_cast<std::size_t>(DefaultVfs()->mxPathname))
+    if (absolute.native().size() + kLongestSuffix <=
+        static_cast<std::size_t>(DefaultVfs()->mxPathname))
         return {absolute.native(), {}};
     const std::filesystem::path folder = absolute.parent_path();
     const int fd = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
-        throw SqlError(SQLITE_CANTOPEN, "cannot open " + folder.string() + ": " + std::strerror(errno));
+        throw SqlError(SQLITE_CANTOPEN,
+                       "cannot open " + folder.string() + ": " + std::strerror(errno));
     return {"/proc/self/fd/" + std::to_string(fd) + "/" + absolute.filename().native(),
             HeldFolder(fd)};
 }

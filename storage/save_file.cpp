@@ -36,8 +36,8 @@ int CreateTemporary(const std::filesystem::path& target, std::filesystem::path& 
     for (int tries = 0; tries < 100; ++tries) {
         temporary = target;
         temporary += "." + std::to_string(::getpid()) + "-" + std::to_string(attempt++);
-        int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                        0644);
+        int fd =
+            ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
     return -1;
@@ -127,17 +127,21 @@ std::optional<std::string> WriteSaveFileLines(const Machine& m,
 }
 
 void WriteSaveFileOrSay(Machine& m, const std::vector<std::string>& lines) {
-    if (auto reason = WriteSaveFileLines(m, lines))
+    if (auto reason = WriteSaveFileLines(m, lines)) {
+        m.notices.push_back({NoticeKind::SaveNotWritten, *reason});
         m.platform->ShowMessage(
             "The credit could not be saved to " + SaveFilePath(m).string() + ": " + *reason + ".",
             "Quibo", MessageButtons::Ok);
+    }
 }
 
 void DeleteSaveFileOrSay(Machine& m) {
-    if (auto reason = DeleteSaveFile(m))
-        m.platform->ShowMessage("The save file " + SaveFilePath(m).string() +
-                                    " could not be deleted: " + *reason + ".",
-                                "Quibo", MessageButtons::Ok);
+    if (auto reason = DeleteSaveFile(m)) {
+        m.notices.push_back({NoticeKind::SaveNotDeleted, *reason});
+        m.platform->ShowMessage(
+            "The save file " + SaveFilePath(m).string() + " could not be deleted: " + *reason + ".",
+            "Quibo", MessageButtons::Ok);
+    }
 }
 
 }  // namespace quibo

@@ -2,20 +2,25 @@
 //
 //     # quibo.conf
 //     access_code = 123456
+//     hand_code = off
 //
 // The access code opens the credit dialog; it is 1 to 6 digits, since the
-// dialog's entry takes no more. Without any settings file it is 472906.
+// dialog's entry takes no more. Without any settings file it is 472906. The
+// hand code (the sum of the card numbers on the table) opens it too unless
+// `hand_code = off`.
 //
-// The file fails closed: when it exists but cannot be read, or holds anything
-// but blank lines, comments and a well-formed access_code (an unknown key, a
-// byte-order mark, a code that is not 1 to 6 digits), the access code is
-// disabled and the reason is kept to be told; only the hand code then opens
-// the dialog. Quietly falling back to the well-known factory code would open
-// the dialog to anyone who knows it.
+// The file fails closed: when it exists but cannot be read, is not a regular
+// file, sets no access code, or holds anything but blank lines, comments and
+// well-formed settings (an unknown key, a byte-order mark, a code that is not
+// 1 to 6 digits), both codes are disabled and the reason is kept to be told.
+// Quietly falling back to the well-known factory code would open the dialog
+// to anyone who knows it. A reason names the file and a line number, never
+// the text of a line: a code typed in the wrong place is not repeated.
+// Lines may end in "\n", "\r\n" or "\r".
 //
-// The operator's own file (/etc/quibo/quibo.conf for an installed game) is
-// read first; when it exists, the one in the player's save folder is not
-// read at all, so the player cannot change the code that guards the dialog.
+// The operator's own file is read first; when it exists, the one in the
+// player's save folder is not read at all, so the player cannot change the
+// code that guards the dialog.
 #pragma once
 
 #include <filesystem>
@@ -25,11 +30,18 @@ namespace quibo {
 
 inline constexpr const char* kSettingsFileName = "quibo.conf";
 inline constexpr const char* kOperatorSettingsFile = "/etc/quibo/quibo.conf";
+// Names another operator's file, for a machine or a test with no file at
+// kOperatorSettingsFile; an installed file is always the one read.
+inline constexpr const char* kOperatorSettingsVariable = "QUIBO_OPERATOR_SETTINGS";
 
 struct AccessCodeSetting {
-    std::string code;     // empty: the access code is disabled
-    std::string problem;  // why the settings were refused, for the operator
+    std::string code;      // empty: the access code is disabled
+    bool handCode = true;  // the hand code opens the dialog too
+    std::string problem;   // why the settings were refused, for the operator
 };
+
+// The operator's settings file that the game and quibo-cli replay read.
+std::filesystem::path OperatorSettingsFile();
 
 // `operatorFile` may be empty: no operator file is looked for; nor is a
 // player's file when `saveFolder` is empty.

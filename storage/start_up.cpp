@@ -22,18 +22,24 @@ void FreshStart(GameState& s) {
         History(s, k) = 0;
 }
 
-bool Resume(Machine& m) {
-    GameState& s = m.state;
+// The save's values; none when it cannot be read or a line not unscrambled.
+// Each line read passes through `lineRead` on the way, as the resume keeps it.
+std::optional<Resumed> ReadSaveValues(const Machine& m, std::string& lineRead) {
     auto raw = ReadSaveFileLines(m);
-    if (!raw) return false;
+    if (!raw) return std::nullopt;
     std::vector<std::string> plain;
     for (const std::string& line : *raw) {
-        s.saveLine = line;
+        lineRead = line;
         auto text = Unscramble(line);
-        if (!text) return false;
+        if (!text) return std::nullopt;
         plain.push_back(std::move(*text));
     }
-    auto resumed = ReadSave(plain);
+    return ReadSave(plain);
+}
+
+bool Resume(Machine& m) {
+    GameState& s = m.state;
+    auto resumed = ReadSaveValues(m, s.saveLine);
     if (!resumed) return false;
     s.stake = 0;
     s.credit = resumed->credit;
@@ -79,8 +85,10 @@ void SaveCreditAndQuit(Machine& m) {
 }  // namespace
 
 void LoadOperatorSettings(Machine& m) {
+    if (m.operatorSettingsRead) return;
     AccessCodeSetting setting = LoadAccessCode(m.operatorSettingsFile, m.saveFolder);
     m.accessCode = setting.code;
+    m.handCode = setting.handCode;
     m.accessCodeProblem = setting.problem;
 }
 
@@ -89,6 +97,13 @@ void RunStartUp(Machine& m) {
     if (!(AskToResume(m) && Resume(m))) FreshStart(m.state);
     SetNumberCaption(m.screen, Elem::LabelN, m.state.stake);
     SetNumberCaption(m.screen, Elem::LabelM, m.state.credit);
+}
+
+std::optional<Money> CreditInSave(const Machine& m) {
+    std::string lineRead;
+    const std::optional<Resumed> values = ReadSaveValues(m, lineRead);
+    if (!values) return std::nullopt;
+    return values->credit;
 }
 
 Money QuitValue(const GameState& s) {

@@ -1,6 +1,8 @@
 // What runs before the game screen is first shown: resume or fresh start.
 #pragma once
 
+#include <optional>
+
 #include "core/machine.h"
 
 namespace quibo {
@@ -11,8 +13,13 @@ inline constexpr Whole kLeastSavedCredit = 30;
 
 // The operator's settings (the access code), then the resume or the fresh start.
 void RunStartUp(Machine& m);
-// The operator's settings alone: a machine brought back whole needs no start-up.
+// The operator's settings alone: a machine brought back whole needs no
+// start-up. Settings read before the start are kept.
 void LoadOperatorSettings(Machine& m);
+
+// The credit the save file holds, read as a resume reads it; none when
+// there is no save or it cannot be read.
+std::optional<Money> CreditInSave(const Machine& m);
 
 // What a quit now would keep in the credit: the credit and the money on the
 // table (a stake, an uncollected win, a bonus being counted, an N pool award

@@ -150,7 +150,7 @@ TEST_P(JournalReading, RecallAndMetersReadEveryGameAndLeaveNothingBehind) {
     ASSERT_EQ(RunRecall(folder, 10, true, recall, err), 0) << err.str();
     ASSERT_EQ(RunMeters(folder, true, meters, err), 0) << err.str();
     EXPECT_EQ(nlohmann::json::parse(recall.str()).size(), 1u);
-    EXPECT_EQ(nlohmann::json::parse(meters.str())["games"], 1);
+    EXPECT_EQ(nlohmann::json::parse(meters.str())["gamesPlayed"], 1);
     EXPECT_EQ(FileNames(folder), before);
 }
 

@@ -80,6 +80,8 @@ Meters SumsOf(const std::vector<GameRecord>& games) {
         m.won += g.win;
         m.collected += g.collected;
         m.bonuses += g.bonus;
+        m.bonusHits += g.bonus > 0;
+        m.rowWins[static_cast<std::size_t>(PayRowOfClass(g.handClass))] += g.handClass != kNoWin;
         for (const DoubleUpRecord& d : g.doubleUps) {
             bool won = d.outcome == "won";
             (won ? m.doubleUpsWon : m.doubleUpsLost) += 1;
@@ -92,9 +94,9 @@ Meters SumsOf(const std::vector<GameRecord>& games) {
 // The meters that games add up to, leaving out pools, runs and top-ups.
 Meters GameTotalsOf(const Meters& m) {
     Meters totals;
-    for (auto field : kGameTotals)
-        totals.*field = m.*field;
-    totals.nPoolPaid = totals.wPoolPaid = 0;
+    for (const GameTotal& total : kGameTotalColumns)
+        MeterOf(totals, total) = MeterOf(m, total);
+    totals.nPoolPaid = totals.wPoolPaid = totals.nPoolHits = totals.wPoolHits = 0;
     return totals;
 }
 

@@ -40,31 +40,42 @@ std::int64_t Version(Database& db) {
     return version.Integer(0);
 }
 
+// Written as a journal of that version was: its tables alone, one of its
+// three games already folded into the totals.
 TEST(JudgedHandsMigration, AJournalOfThePreviousVersionKeepsItsGamesAndGainsTheTable) {
     TempFolder folder;
-    std::vector<GameRecord> games;
-    Meters meters;
     {
         Database db(JournalPath(folder.path));
-        db.Execute("PRAGMA foreign_keys = ON");
         MigrateJournal(db, 2);
-        const std::int64_t run = InsertRun(db, 0, Checkpoint{}, "none");
-        StepWrite step;
-        for (Money stake : {5, 10, 15})
-            step.games.push_back({AGame(stake), {}, std::nullopt});
-        WriteStep(db, run, step, 60000, 2);
-        games = ReadRecentGames(db);
-        meters = ReadMeters(db);
-        ASSERT_EQ(meters.gamesFolded, 1) << "the fold of the older version is kept too";
-        EXPECT_EQ(meters.grade, GradeTotals{}) << "an older journal reads with no grade";
+        db.Execute(
+            "INSERT INTO runs (started, played) VALUES (0, 60000);"
+            "UPDATE folded SET games = 1, staked = 5, won = 5, collected = 5 WHERE id = 1;");
+        for (Money stake : {10, 15}) {
+            Statement game(db,
+                           "INSERT INTO games (run_id, time, stake, credit_before, dealt, "
+                           "suggested, held, final, hand_class, win, bonus, n_pool_award, "
+                           "w_pool_award, collected, credit_after, w_pool_after, history_after, "
+                           "complete) VALUES (1, 0, ?1, 1000, '1 14 31 48 15', '00000', "
+                           "'11000', '1 14 2 3 4', 2, ?1, 0, 0, 0, ?1, 1000, 0, "
+                           "'0 0 0 0 0 0 0', 1)");
+            game.Bind(1, stake).Run();
+        }
     }
     JournalOpening opening = OpenJournalFile(folder.path);
     ASSERT_TRUE(opening.db.IsOpen()) << opening.notice;
     Database& db = opening.db;
     EXPECT_EQ(Version(db), LatestJournalVersion());
     EXPECT_TRUE(HasTablesOfVersion(db, LatestJournalVersion()));
-    EXPECT_EQ(ReadRecentGames(db), games);
-    EXPECT_EQ(ReadMeters(db), meters);
+    const std::vector<GameRecord> games = ReadRecentGames(db);
+    ASSERT_EQ(games.size(), 2u);
+    EXPECT_EQ(games[0].stake, 15);
+    EXPECT_EQ(games[1].final, AGame(10).final);
+    const Meters meters = ReadMeters(db);
+    EXPECT_EQ(meters.games, 3);
+    EXPECT_EQ(meters.gamesFolded, 1) << "the fold of the older version is kept";
+    EXPECT_EQ(meters.staked, 30);
+    EXPECT_EQ(meters.rowWins[2], 2) << "the folded game is in no row";
+    EXPECT_EQ(meters.grade, GradeTotals{}) << "an older journal reads with no grade";
     EXPECT_TRUE(ReadCostliestMistakes(db, 10).empty());
 
     const std::int64_t run = InsertRun(db, 0, Checkpoint{}, "none");

@@ -1,5 +1,6 @@
 // The operator's credit dialog, driven through replay as the window drives it.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 
@@ -140,7 +141,7 @@ TEST(OperatorDialog, AnAmountReachingTheCeilingEndsTheGameAtTheNextTick) {
 TEST(OperatorDialog, TheAccessCodeIsASetting) {
     const std::tuple<const char*, const char*, int> cases[] = {
         {"access_code = 123456\n", "123456", 1},  {"access_code = 123456\n", "472906", 0},
-        {"# no setting here\n", "472906", 1},     {"access_code = 12ab\n", "472906", 0},
+        {"# no setting here\n", "472906", 0},     {"access_code = 12ab\n", "472906", 0},
         {"access_code = 1234567\n", "123456", 0},
     };
     for (auto [settings, typed, stage] : cases) {
@@ -158,32 +159,45 @@ TEST(OperatorDialog, TheAccessCodeIsASetting) {
     }
 }
 
-// Settings that cannot be trusted lock the factory code out and say why,
-// at the start and in the dialog's refusal.
+// Settings that cannot be trusted lock both codes out and say why, at the
+// start and in the dialog's refusal, naming a line but never quoting it.
 TEST(AccessCodeSetting, FailsClosed) {
     struct Case {
         const char* name;
-        std::string operatorFile;  // "": none; "<folder>": a folder in its place
+        std::string operatorFile;  // "": none; "<folder>", "<fifo>": that in its place
         std::string playerFile;    // "": none
         std::string code;          // "": disabled
-        std::string problem;       // a part of the reason
+        bool handCode;
+        std::string problem;  // a part of the reason
     };
     const Case cases[] = {
-        {"no settings at all", "", "", "472906", ""},
-        {"the player's setting", "", "access_code = 123\n", "123", ""},
-        {"the operator's file decides", "access_code = 55\n", "access_code = 123\n", "55", ""},
-        {"the player cannot add a code", "# set by the operator\n", "access_code = 123\n", "472906",
+        {"no settings at all", "", "", "472906", true, ""},
+        {"the player's setting", "", "access_code = 123\n", "123", true, ""},
+        {"the operator's file decides", "access_code = 55\n", "access_code = 123\n", "55", true,
          ""},
-        {"the operator's file unreadable", "<folder>", "access_code = 123\n", "", "is a folder"},
-        {"the player's file unreadable", "", "<folder>", "", "is a folder"},
-        {"a line that is no setting", "", "access_code 123\n", "", "line 1 is not"},
-        {"an unknown key", "", "# ok\naccess-code = 123\n", "", "line 2: unknown setting"},
+        {"the hand code turned off", "access_code = 55\nhand_code = off\n", "", "55", false, ""},
+        {"the hand code on", "hand_code = on\r\naccess_code = 55\r\n", "", "55", true, ""},
+        {"old Mac line ends", "# the operator's\raccess_code = 55\rhand_code = off", "", "55",
+         false, ""},
+        {"the player cannot add a code", "# set by the operator\n", "access_code = 123\n", "",
+         false, "sets no access_code"},
+        {"an empty file", "<empty>", "", "", false, "sets no access_code"},
+        {"a file of old Mac lines, one a comment", "", "# mine\raccess_code 99\r", "", false,
+         "line 2 is not"},
+        {"the operator's file unreadable", "<folder>", "access_code = 123\n", "", false,
+         "is a folder"},
+        {"a pipe in the file's place", "<fifo>", "", "", false, "not a regular file"},
+        {"the player's file unreadable", "", "<folder>", "", false, "is a folder"},
+        {"a line that is no setting", "", "access_code 123\n", "", false, "line 1 is not"},
+        {"an unknown key", "", "# ok\naccess-code = 123\n", "", false, "line 2: unknown setting"},
         {"a byte-order mark", "",
          "\xEF\xBB\xBF"
          "access_code = 123\n",
-         "", "byte-order mark"},
-        {"a code that is not digits", "", "access_code = 12ab\n", "", "1 to 6 digits"},
-        {"an empty code", "", "access_code =\n", "", "1 to 6 digits"},
+         "", false, "byte-order mark"},
+        {"a code that is not digits", "", "access_code = 12ab\n", "", false, "1 to 6 digits"},
+        {"an empty code", "", "access_code =\n", "", false, "1 to 6 digits"},
+        {"a hand code neither on nor off", "", "access_code = 1\nhand_code = no\n", "", false,
+         "on or off"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -191,6 +205,10 @@ TEST(AccessCodeSetting, FailsClosed) {
         auto place = [](const std::filesystem::path& path, const std::string& content) {
             if (content == "<folder>")
                 std::filesystem::create_directory(path);
+            else if (content == "<fifo>")
+                ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+            else if (content == "<empty>")
+                std::ofstream(path, std::ios::binary).flush();
             else if (!content.empty())
                 std::ofstream(path, std::ios::binary) << content;
         };
@@ -199,12 +217,37 @@ TEST(AccessCodeSetting, FailsClosed) {
         place(saveFolder.path / "quibo.conf", c.playerFile);
         AccessCodeSetting setting = LoadAccessCode(operatorFile, saveFolder.path);
         EXPECT_EQ(setting.code, c.code);
+        EXPECT_EQ(setting.handCode, c.handCode);
         if (c.problem.empty()) {
             EXPECT_EQ(setting.problem, "");
         } else {
             EXPECT_NE(setting.problem.find(c.problem), std::string::npos) << setting.problem;
             EXPECT_NE(setting.problem.find("the access code is disabled"), std::string::npos);
         }
+    }
+}
+
+// A code written where a key belongs must not come back in a message.
+TEST(AccessCodeSetting, ARefusalNeverQuotesTheFile) {
+    TempFolder folder;
+    std::ofstream(folder.path / "quibo.conf") << "# the code\n123456 = access_code\n";
+    const AccessCodeSetting setting = LoadAccessCode({}, folder.path);
+    EXPECT_EQ(setting.code, "");
+    EXPECT_NE(setting.problem.find("line 2: unknown setting"), std::string::npos);
+    EXPECT_EQ(setting.problem.find("123456"), std::string::npos) << setting.problem;
+}
+
+// With the hand code off only the access code opens the dialog.
+TEST(OperatorDialog, TheHandCodeSettingDecidesWhetherTheHandOpensIt) {
+    for (bool on : {true, false}) {
+        SCOPED_TRACE(on ? "on" : "off");
+        TempFolder folder;
+        std::ofstream(folder.path / "quibo.conf")
+            << "access_code = 999999\nhand_code = " << (on ? "on" : "off") << "\n";
+        ReplayResult r =
+            RunScript(kDealt + "key F10\ndialog-type 109\ndialog-ok\ndump\n", folder.path);
+        ASSERT_EQ(r.code, 0) << r.errors;
+        EXPECT_EQ(r.State()["dialogStage"], on ? 1 : 0);
     }
 }
 
@@ -216,7 +259,7 @@ TEST(OperatorDialog, ARefusalSaysWhyTheAccessCodeIsDisabled) {
     ASSERT_EQ(r.lines.size(), 2u);
     EXPECT_EQ(r.lines[0]["message"]["text"], "I N C O R R E C T    C O D I N G");
     EXPECT_EQ(r.lines[1]["message"]["title"], "Quibo");
-    EXPECT_NE(r.lines[1]["message"]["text"].get<std::string>().find("unknown setting 'acess_code'"),
+    EXPECT_NE(r.lines[1]["message"]["text"].get<std::string>().find("line 1: unknown setting"),
               std::string::npos);
 }
 

@@ -1,14 +1,19 @@
 #include "tools/journal_commands.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <iomanip>
 #include <iostream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <type_traits>
+#include <variant>
 
 #include "core/hand_class.h"
+#include "journal/events.h"
+#include "journal/meter_readings.h"
 #include "journal/meters.h"
 #include "journal/recall.h"
 #include "journal/time_text.h"
@@ -55,11 +60,6 @@ Json GameJson(const GameRecord& g) {
 }
 
 // The all-time grade; null before any hand is judged.
-Json ReturnKeptJson(const GradeTotals& grade) {
-    const std::optional<double> kept = ReturnKept(grade);
-    return kept ? Json(*kept) : Json();
-}
-
 void PrintGame(const GameRecord& g, std::ostream& out) {
     out << "game " << g.id << "  " << TimeText(g.time) << "  stake " << g.stake
         << (!g.complete ? "  (cut short by a quit)"
@@ -105,34 +105,57 @@ int RunMeters(const std::filesystem::path& saveFolder, bool json, std::ostream& 
               std::ostream& err) {
     std::optional<Database> db = OpenForReading(saveFolder, err);
     if (!db) return kCannotReadJournal;
-    const Meters m = ReadMeters(*db);
-    const Json meters = {{"games", m.games},
-                         {"staked", m.staked},
-                         {"won", m.won},
-                         {"collected", m.collected},
-                         {"doubleUpsWon", m.doubleUpsWon},
-                         {"doubleUpWonAmount", m.doubleUpWonAmount},
-                         {"doubleUpsLost", m.doubleUpsLost},
-                         {"doubleUpLostAmount", m.doubleUpLostAmount},
-                         {"bonuses", m.bonuses},
-                         {"nPoolPaid", m.nPoolPaid},
-                         {"wPoolPaid", m.wPoolPaid},
-                         {"operatorCredit", m.operatorCredit},
-                         {"runs", m.runs},
-                         {"secondsPlayed", m.timePlayed / 1000},
-                         {"returnSoFar", ReturnSoFar(m)},
-                         {"gamesFolded", m.gamesFolded},
-                         {"returnKept", ReturnKeptJson(m.grade)},
-                         {"handsJudged", m.grade.handsJudged},
-                         {"minorMistakes", m.grade.mistakes - m.grade.majorMistakes},
-                         {"majorMistakes", m.grade.majorMistakes},
-                         {"creditsGivenUp", m.grade.costInCredits}};
+    const std::vector<MeterReading> readings = MeterReadings(ReadMeters(*db));
     if (json) {
+        Json meters = Json::object();
+        for (const MeterReading& r : readings)
+            meters[r.key] = std::visit(
+                [](const auto& v) {
+                    if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::monostate>)
+                        return Json();
+                    else
+                        return Json(v);
+                },
+                r.value);
         out << JsonLine(meters);
         return 0;
     }
-    for (const auto& [name, value] : meters.items())
-        out << std::left << std::setw(20) << name << ' ' << value.dump() << '\n';
+    std::size_t width = 0;
+    for (const MeterReading& r : readings)
+        width = std::max(width, r.name.size());
+    for (const MeterReading& r : readings)
+        out << std::left << std::setw(static_cast<int>(width)) << r.name << "  "
+            << MeterValueText(r) << '\n';
+    return 0;
+}
+
+int RunEvents(const std::filesystem::path& saveFolder, std::int64_t last, bool json,
+              std::ostream& out, std::ostream& err) {
+    std::optional<Database> db = OpenForReading(saveFolder, err);
+    if (!db) return kCannotReadJournal;
+    const std::vector<EventRecord> events = ReadRecentEvents(*db, last);
+    auto credit = [](const std::optional<Money>& c) { return c ? Json(*c) : Json(); };
+    if (json) {
+        Json list = Json::array();
+        for (const EventRecord& e : events)
+            list.push_back({{"event", e.id},
+                            {"run", e.runId ? Json(*e.runId) : Json()},
+                            {"time", TimeText(e.time)},
+                            {"kind", e.kind},
+                            {"detail", e.detail},
+                            {"creditBefore", credit(e.creditBefore)},
+                            {"creditAfter", credit(e.creditAfter)}});
+        out << JsonLine(list);
+        return 0;
+    }
+    if (events.empty()) out << "no events yet\n";
+    for (const EventRecord& e : events) {
+        out << TimeText(e.time) << "  " << e.kind;
+        if (!e.detail.empty()) out << ": " << e.detail;
+        if (e.creditBefore) out << "  credit " << *e.creditBefore << " ->";
+        if (e.creditAfter) out << (e.creditBefore ? " " : "  credit ") << *e.creditAfter;
+        out << '\n';
+    }
     return 0;
 }
 
@@ -152,6 +175,13 @@ Command MetersCommand(CLI::App& app) {
     AddJournalFolder(command, o->saveDir);
     command->add_flag("--json", o->json, "Print the meters as JSON");
     return {command, [o] { return RunMeters(o->saveDir, o->json, std::cout, std::cerr); }};
+}
+
+Command EventsCommand(CLI::App& app) {
+    CLI::App* command =
+        app.add_subcommand("events", "The event log of a save folder's journal, newest first");
+    auto o = AddJournalListing(command, "events", "newest first");
+    return {command, [o] { return RunEvents(o->saveDir, o->last, o->json, std::cout, std::cerr); }};
 }
 
 }  // namespace quibo

@@ -1,4 +1,4 @@
-// quibo-cli recall and meters: the save folder's journal read back, as text
+// quibo-cli recall, meters and events: the save folder's journal read back, as text
 // for people or as JSON; the meters with the trainer's all-time grade.
 #pragma once
 
@@ -15,9 +15,13 @@ int RunRecall(const std::filesystem::path& saveFolder, std::int64_t last, bool j
               std::ostream& out, std::ostream& err);
 int RunMeters(const std::filesystem::path& saveFolder, bool json, std::ostream& out,
               std::ostream& err);
+int RunEvents(const std::filesystem::path& saveFolder, std::int64_t last, bool json,
+              std::ostream& out, std::ostream& err);
 
-// `recall --save-dir DIR [--last N] [--json]` and `meters --save-dir DIR [--json]`.
+// `recall --save-dir DIR [--last N] [--json]`, `meters --save-dir DIR [--json]`
+// and `events --save-dir DIR [--last N] [--json]`.
 Command RecallCommand(CLI::App& app);
 Command MetersCommand(CLI::App& app);
+Command EventsCommand(CLI::App& app);
 
 }  // namespace quibo

@@ -4,6 +4,7 @@
 
 #include "journal/journal_file.h"
 #include "journal/meters.h"
+#include "journal/schema.h"
 #include "tools/eval.h"
 
 namespace quibo {
@@ -24,6 +25,29 @@ std::shared_ptr<JournalListing> AddJournalListing(CLI::App* command, const std::
     return o;
 }
 
+namespace {
+
+std::int64_t VersionOf(Database& db) {
+    Statement version(db, "PRAGMA user_version");
+    version.Step();
+    return version.Integer(0);
+}
+
+// A journal an older version wrote is read through a copy in memory brought
+// up to date, so the file itself is never migrated by a look at it.
+Database UpToDate(Database db) {
+    if (VersionOf(db) >= LatestJournalVersion()) return db;
+    Database copy = Database::InMemory();
+    sqlite3_backup* backup = sqlite3_backup_init(copy.Handle(), "main", db.Handle(), "main");
+    if (!backup) copy.Check(sqlite3_errcode(copy.Handle()));
+    sqlite3_backup_step(backup, -1);
+    copy.Check(sqlite3_backup_finish(backup));
+    MigrateJournal(copy);
+    return copy;
+}
+
+}  // namespace
+
 // Read only: looking at the history never creates or changes it. With no
 // write-ahead log beside it the file holds every game and no game is writing
 // it, so it is read as unchanging, which makes no side file (and works in a
@@ -40,9 +64,10 @@ std::optional<Database> OpenForReading(const std::filesystem::path& folder, std:
         return std::nullopt;
     }
     try {
-        Database db =
+        Database opened =
             std::filesystem::exists(log, error) ? Database(file, true) : Database::Unchanging(file);
-        db.Check(sqlite3_busy_timeout(db.Handle(), kJournalBusyMilliseconds));
+        opened.Check(sqlite3_busy_timeout(opened.Handle(), kJournalBusyMilliseconds));
+        Database db = UpToDate(std::move(opened));
         ReadMeters(db);  // proves the tables are there before any output
         return db;
     } catch (const SqlError& e) {

@@ -41,12 +41,19 @@ int main(int argc, char** argv) {
 
     // In the order of the help's list.
     const quibo::Command commands[] = {
-        quibo::ReplayCommand(app),     quibo::RecallCommand(app),
-        quibo::MetersCommand(app),     quibo::MistakesCommand(app),
-        quibo::EvalCommand(app),       quibo::SimulateCommand(app),
-        quibo::SessionsCommand(app),   quibo::analyze::AnalyzeCommand(app),
-        quibo::SoundsCommand(app),     quibo::HoldsCommand(app),
-        quibo::soak::SoakCommand(app), quibo::analyze::StrategyCommand(app),
+        quibo::ReplayCommand(app),
+        quibo::RecallCommand(app),
+        quibo::MetersCommand(app),
+        quibo::EventsCommand(app),
+        quibo::MistakesCommand(app),
+        quibo::EvalCommand(app),
+        quibo::SimulateCommand(app),
+        quibo::SessionsCommand(app),
+        quibo::analyze::AnalyzeCommand(app),
+        quibo::SoundsCommand(app),
+        quibo::HoldsCommand(app),
+        quibo::soak::SoakCommand(app),
+        quibo::analyze::StrategyCommand(app),
     };
 
     // Every usage error exits 2, as the other errors of the command line do.

@@ -23,6 +23,7 @@
 #include "journal/journal.h"
 #include "storage/program_folder.h"
 #include "storage/save_folder_lock.h"
+#include "storage/settings.h"
 #include "storage/start_up.h"
 #include "tools/dump.h"
 #include "tools/echo.h"
@@ -106,8 +107,13 @@ int CharCode(const std::string& word) {
 
 class Replay {
 public:
-    Replay(std::ostream& out, std::filesystem::path saveFolder, bool journal)
-        : out_(out), platform_(out), saveFolder_(std::move(saveFolder)), journaled_(journal) {}
+    Replay(std::ostream& out, std::filesystem::path saveFolder, bool journal,
+           std::filesystem::path operatorSettings)
+        : out_(out),
+          platform_(out),
+          saveFolder_(std::move(saveFolder)),
+          operatorSettings_(std::move(operatorSettings)),
+          journaled_(journal) {}
 
     bool Quit() const { return platform_.quit; }
     const Machine* Finished() const { return machine_ ? &*machine_ : nullptr; }
@@ -174,6 +180,7 @@ private:
         machine_.emplace();
         machine_->platform = &platform_;
         machine_->saveFolder = saveFolder_;
+        machine_->operatorSettingsFile = operatorSettings_;
         if (journaled_)
             StartWithJournal(journal_.emplace(), *machine_);
         else
@@ -264,6 +271,7 @@ private:
     std::ostream& out_;
     ScriptedPlatform platform_;
     std::filesystem::path saveFolder_;
+    std::filesystem::path operatorSettings_;
     // Held from the start to the end of the replay, as the game holds it.
     std::optional<SaveFolderLock> folderLock_;
     std::optional<Machine> machine_;
@@ -275,8 +283,9 @@ private:
 
 int RunReplay(std::istream& script, std::ostream& out, std::ostream& err,
               const std::filesystem::path& saveFolder,
-              const std::function<void(const Machine&)>& atEnd, bool journal) {
-    Replay replay(out, saveFolder, journal);
+              const std::function<void(const Machine&)>& atEnd, bool journal,
+              const std::filesystem::path& operatorSettings) {
+    Replay replay(out, saveFolder, journal, operatorSettings);
     std::string line;
     for (int number = 1; std::getline(script, line); ++number) {
         Words words = SplitWords(line);
@@ -313,17 +322,17 @@ Command ReplayCommand(CLI::App& app) {
     command->add_flag("--journal", o->journal, "Record the games in the save folder's quibo.db");
     return {command, [o] {
                 if (o->scriptPath == "-")
-                    return ExitCodeOfReading(
-                        RunReplay(std::cin, std::cout, std::cerr, o->saveDir, {}, o->journal),
-                        std::cin, "standard input", "/dev/stdin");
+                    return ExitCodeOfReading(RunReplay(std::cin, std::cout, std::cerr, o->saveDir,
+                                                       {}, o->journal, OperatorSettingsFile()),
+                                             std::cin, "standard input", "/dev/stdin");
                 std::ifstream script(o->scriptPath);
                 if (!script) {
                     std::cerr << "cannot open script " << o->scriptPath << '\n';
                     return 2;
                 }
-                return ExitCodeOfReading(
-                    RunReplay(script, std::cout, std::cerr, o->saveDir, {}, o->journal), script,
-                    "script " + o->scriptPath, o->scriptPath);
+                return ExitCodeOfReading(RunReplay(script, std::cout, std::cerr, o->saveDir, {},
+                                                   o->journal, OperatorSettingsFile()),
+                                         script, "script " + o->scriptPath, o->scriptPath);
             }};
 }
 

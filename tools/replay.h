@@ -19,13 +19,17 @@ inline constexpr int kReplayCannotGoOn = 3;
 // Returns the exit code: 0, kReplayBadLine or kReplayCannotGoOn.
 // `atEnd` sees the machine as the script leaves it, when it was started.
 // With `journal` the run is recorded in the save folder's quibo.db as the
-// game records it, and each dump is flushed as soon as it is printed.
+// game records it, and each dump is flushed as soon as it is printed. The
+// operator's settings are read from `operatorSettings` first, as the game
+// reads its own (none when empty).
 int RunReplay(std::istream& script, std::ostream& out, std::ostream& err,
               const std::filesystem::path& saveFolder,
-              const std::function<void(const Machine&)>& atEnd = {}, bool journal = false);
+              const std::function<void(const Machine&)>& atEnd = {}, bool journal = false,
+              const std::filesystem::path& operatorSettings = {});
 
 // `replay [--save-dir DIR] [--journal] [SCRIPT]`: the script from a file or
-// standard input, the save folder the program's own unless given.
+// standard input, the save folder the program's own unless given, the
+// operator's settings the game's.
 Command ReplayCommand(CLI::App& app);
 
 }  // namespace quibo

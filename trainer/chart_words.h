@@ -6,13 +6,10 @@
 #include <functional>
 #include <string>
 
+#include "core/lettered.h"
 #include "trainer/hold_pattern.h"
 
 namespace quibo {
-
-// Marks an English text that the window translates (its lettering tools
-// gather these as they gather its own), in the context of the chart.
-#define LETTERED(context, text) text
 
 // Returns the text to show for an English one; it may hold %1 and %2.
 using Lettering = std::function<std::string(const char* english)>;
