@@ -65,7 +65,8 @@ int main(int argc, char** argv) {
 
     QImage image;
     if (machine->screen.windowVisible[static_cast<int>(quibo::Window::Code)]) {
-        quibo::CodeDialog dialog(*machine, [](const std::function<void()>&) {});
+        quibo::CodeDialog dialog(
+            *machine, [](const std::function<void()>&) {}, [] { return std::int64_t{0}; });
         dialog.ShowModel();
         image = dialog.grab().toImage();
     } else {

@@ -307,6 +307,13 @@
     </message>
 </context>
 <context>
+    <name>CodeDialog</name>
+    <message>
+        <source>Too many wrong codes: wait %1 s</source>
+        <translation>លេខកូដខុសច្រើនដងពេក៖ រង់ចាំ %1 វិនាទី</translation>
+    </message>
+</context>
+<context>
     <name>DrillPage</name>
     <message>
         <source>You kept the best hold.</source>
@@ -347,6 +354,53 @@
     <message>
         <source>Dealt %1; you kept %2.</source>
         <translation>បានចែក %1; អ្នកបានទុក %2។</translation>
+    </message>
+</context>
+<context>
+    <name>Events</name>
+    <message>
+        <source>credit added</source>
+        <translation>ក្រេឌីតត្រូវបានបញ្ចូល</translation>
+    </message>
+    <message>
+        <source>run ended</source>
+        <translation>ការលេងបានបញ្ចប់</translation>
+    </message>
+    <message>
+        <source>run started</source>
+        <translation>ការលេងបានចាប់ផ្ដើម</translation>
+    </message>
+    <message>
+        <source>journal set aside</source>
+        <translation>ប្រវត្តិល្បែងត្រូវបានទុកដាច់ដោយឡែក</translation>
+    </message>
+    <message>
+        <source>operator dialog opened</source>
+        <translation>ផ្ទាំងប្រតិបត្តិករត្រូវបានបើក</translation>
+    </message>
+    <message>
+        <source>wrong access code</source>
+        <translation>លេខកូដចូលខុស</translation>
+    </message>
+    <message>
+        <source>save not written</source>
+        <translation>ឯកសាររក្សាទុកមិនអាចសរសេរបាន</translation>
+    </message>
+    <message>
+        <source>save not deleted</source>
+        <translation>ឯកសាររក្សាទុកមិនអាចលុបបាន</translation>
+    </message>
+    <message>
+        <source>audit mismatch</source>
+        <translation>សវនកម្មមិនត្រូវគ្នា</translation>
+    </message>
+    <message>
+        <source>save changed outside the game</source>
+        <translation>ឯកសាររក្សាទុកត្រូវបានកែនៅក្រៅល្បែង</translation>
+    </message>
+    <message>
+        <source>recovery</source>
+        <translation>ការស្ដារឡើងវិញ</translation>
     </message>
 </context>
 <context>
@@ -426,6 +480,157 @@
     <message>
         <source>&lt;p&gt;&lt;b&gt;What a guess is worth.&lt;/b&gt; A guess wins 7 times in 13, so a credit risked comes back as %1 on average, and as %2 with the W pool&apos;s tenth of every lost guess. The N pool&apos;s %3 a right guess come only when the amount reaches %4.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;តម្លៃនៃការទាយមួយដង។&lt;/b&gt; ការទាយត្រូវ 7 ដងក្នុង 13 ដង ដូច្នេះមួយក្រេឌីតដែលភ្នាល់ ត្រឡប់មកវិញជាមធ្យម %1 និង %2 បើរាប់មួយភាគដប់នៃរាល់ការទាយខុស ដែលរង្វាន់សន្សំ W សងវិញ។ រង្វាន់បន្ថែម N %3 ក្នុងមួយការទាយត្រូវ បានមកតែពេលចំនួនភ្នាល់ឡើងដល់ %4 ប៉ុណ្ណោះ។&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>Meters</name>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 នាទី</translation>
+    </message>
+    <message>
+        <source>Wins on 7 better</source>
+        <translation>ឈ្នះលើជួរ 7 better</translation>
+    </message>
+    <message>
+        <source>Wins on two pairs</source>
+        <translation>ឈ្នះលើជួរ two pairs</translation>
+    </message>
+    <message>
+        <source>Wins on 3 of a kind</source>
+        <translation>ឈ្នះលើជួរ 3 of a kind</translation>
+    </message>
+    <message>
+        <source>Wins on straight</source>
+        <translation>ឈ្នះលើជួរ straight</translation>
+    </message>
+    <message>
+        <source>Wins on flush</source>
+        <translation>ឈ្នះលើជួរ flush</translation>
+    </message>
+    <message>
+        <source>Wins on full house</source>
+        <translation>ឈ្នះលើជួរ full house</translation>
+    </message>
+    <message>
+        <source>Wins on 4 of a kind</source>
+        <translation>ឈ្នះលើជួរ 4 of a kind</translation>
+    </message>
+    <message>
+        <source>Wins on str.flush</source>
+        <translation>ឈ្នះលើជួរ str.flush</translation>
+    </message>
+    <message>
+        <source>Wins on 5 of a kind</source>
+        <translation>ឈ្នះលើជួរ 5 of a kind</translation>
+    </message>
+    <message>
+        <source>Wins on royal flush</source>
+        <translation>ឈ្នះលើជួរ royal flush</translation>
+    </message>
+    <message>
+        <source>Wins on five bars</source>
+        <translation>ឈ្នះលើជួរ five bars</translation>
+    </message>
+    <message>
+        <source>Coin in</source>
+        <translation>ក្រេឌីតភ្នាល់ចូល</translation>
+    </message>
+    <message>
+        <source>Coin out</source>
+        <translation>ក្រេឌីតសងចេញ</translation>
+    </message>
+    <message>
+        <source>Games played</source>
+        <translation>ល្បែងដែលបានលេង</translation>
+    </message>
+    <message>
+        <source>Games played since this start</source>
+        <translation>ល្បែងតាំងពីបើកលើកនេះ</translation>
+    </message>
+    <message>
+        <source>Won by hands</source>
+        <translation>ប្រាក់ឈ្នះពីដៃបៀ</translation>
+    </message>
+    <message>
+        <source>Double-ups won</source>
+        <translation>ភ្នាល់ទ្វេឈ្នះ</translation>
+    </message>
+    <message>
+        <source>Double-up wins, amount</source>
+        <translation>ប្រាក់ភ្នាល់ទ្វេឈ្នះ</translation>
+    </message>
+    <message>
+        <source>Double-ups lost</source>
+        <translation>ភ្នាល់ទ្វេចាញ់</translation>
+    </message>
+    <message>
+        <source>Double-up losses, amount</source>
+        <translation>ប្រាក់ភ្នាល់ទ្វេចាញ់</translation>
+    </message>
+    <message>
+        <source>N pool hits</source>
+        <translation>ចំនួនដងបើករង្វាន់ N</translation>
+    </message>
+    <message>
+        <source>N pool paid</source>
+        <translation>រង្វាន់បន្ថែម N ដែលបានបើក</translation>
+    </message>
+    <message>
+        <source>W pool hits</source>
+        <translation>ចំនួនដងបើករង្វាន់ W</translation>
+    </message>
+    <message>
+        <source>W pool paid</source>
+        <translation>រង្វាន់សន្សំ W ដែលបានបើក</translation>
+    </message>
+    <message>
+        <source>888 bonus hits</source>
+        <translation>ចំនួនដងបើករង្វាន់ 888</translation>
+    </message>
+    <message>
+        <source>888 bonus paid</source>
+        <translation>រង្វាន់ 888 ដែលបានបើក</translation>
+    </message>
+    <message>
+        <source>Operator credit added</source>
+        <translation>ក្រេឌីតដែលប្រតិបត្តិករបានបញ្ចូល</translation>
+    </message>
+    <message>
+        <source>Runs</source>
+        <translation>ចំនួនដងលេង</translation>
+    </message>
+    <message>
+        <source>Time played</source>
+        <translation>រយៈពេលលេង</translation>
+    </message>
+    <message>
+        <source>Games kept only in the totals</source>
+        <translation>ល្បែងក្នុងតួលេខសរុបតែប៉ុណ្ណោះ</translation>
+    </message>
+    <message>
+        <source>Return so far</source>
+        <translation>ផលសងវិញរហូតមកដល់ពេលនេះ</translation>
+    </message>
+    <message>
+        <source>Return kept by your holds</source>
+        <translation>ផលសងដែលការទុកបៀរក្សាបាន</translation>
+    </message>
+    <message>
+        <source>Hands judged by the trainer</source>
+        <translation>ដៃដែលការហ្វឹកហាត់បានវាយតម្លៃ</translation>
+    </message>
+    <message>
+        <source>Minor mistakes</source>
+        <translation>កំហុសតូច</translation>
+    </message>
+    <message>
+        <source>Major mistakes</source>
+        <translation>កំហុសធំ</translation>
+    </message>
+    <message>
+        <source>Credits given up</source>
+        <translation>ក្រេឌីតដែលបានខាត</translation>
     </message>
 </context>
 <context>
@@ -603,86 +808,6 @@
         <translation>តួលេខសរុប តាំងពីប្រវត្តិចាប់ផ្ដើម</translation>
     </message>
     <message>
-        <source>Games played</source>
-        <translation>ល្បែងដែលបានលេង</translation>
-    </message>
-    <message>
-        <source>Staked</source>
-        <translation>ប្រាក់ភ្នាល់</translation>
-    </message>
-    <message>
-        <source>Won by hands</source>
-        <translation>ប្រាក់ឈ្នះពីដៃបៀ</translation>
-    </message>
-    <message>
-        <source>Returned to the credit</source>
-        <translation>ប្រាក់ចូលក្រេឌីតវិញ</translation>
-    </message>
-    <message>
-        <source>Double-ups won</source>
-        <translation>ភ្នាល់ទ្វេឈ្នះ</translation>
-    </message>
-    <message>
-        <source>Double-ups lost</source>
-        <translation>ភ្នាល់ទ្វេចាញ់</translation>
-    </message>
-    <message>
-        <source>888 bonuses paid</source>
-        <translation>រង្វាន់ 888 ដែលបានបើក</translation>
-    </message>
-    <message>
-        <source>N pool paid</source>
-        <translation>រង្វាន់បន្ថែម N ដែលបានបើក</translation>
-    </message>
-    <message>
-        <source>W pool paid</source>
-        <translation>រង្វាន់សន្សំ W ដែលបានបើក</translation>
-    </message>
-    <message>
-        <source>Operator credit added</source>
-        <translation>ក្រេឌីតដែលប្រតិបត្តិករបានបញ្ចូល</translation>
-    </message>
-    <message>
-        <source>Sessions</source>
-        <translation>វគ្គលេង</translation>
-    </message>
-    <message>
-        <source>Time played</source>
-        <translation>រយៈពេលលេង</translation>
-    </message>
-    <message>
-        <source>%1 min</source>
-        <translation>%1 នាទី</translation>
-    </message>
-    <message>
-        <source>Return so far</source>
-        <translation>ផលសងវិញរហូតមកដល់ពេលនេះ</translation>
-    </message>
-    <message>
-        <source>Return kept by your holds</source>
-        <translation>ផលសងដែលការទុកបៀរបស់អ្នករក្សាបាន</translation>
-    </message>
-    <message>
-        <source>Hands judged by the trainer</source>
-        <translation>ដៃដែលការហ្វឹកហាត់បានវាយតម្លៃ</translation>
-    </message>
-    <message>
-        <source>Mistakes</source>
-        <translation>កំហុស</translation>
-    </message>
-    <message>
-        <source>%1 minor, %2 major</source>
-        <translation>តូច %1 ធ្ងន់ %2</translation>
-    </message>
-    <message>
-        <source>Credits given up</source>
-        <translation>ក្រេឌីតដែលបានខាត</translation>
-    </message>
-    <message>
-        <source>Left / Right: the steps of this game.  Up / Down: newer and older games, the meters last.  Any other key closes.</source>
-        <translation>Left / Right ជំហាននៃល្បែងនេះ។  Up ល្បែងថ្មីជាង / Down ល្បែងចាស់ជាង ហើយតួលេខសរុបនៅចុងក្រោយ។  គ្រាប់ចុចផ្សេងទៀតបិទទំព័រនេះ។</translation>
-    </message>
-    <message>
         <source>Step %1 of %2: %3</source>
         <translation>ជំហានទី %1 ក្នុងចំណោម %2៖ %3</translation>
     </message>
@@ -721,6 +846,18 @@
     <message>
         <source>End: credit %1 before, %2 after</source>
         <translation>ចប់៖ ក្រេឌីតមុន %1  ក្រោយ %2</translation>
+    </message>
+    <message>
+        <source>Left / Right: the steps of this game.  Up / Down: newer and older games, then the meters and the events.  Any other key closes.</source>
+        <translation>Left / Right៖ ជំហាននៃល្បែងនេះ។  Up / Down៖ ល្បែងថ្មីជាង និងចាស់ជាង បន្ទាប់មកតួលេខ និងព្រឹត្តិការណ៍។  គ្រាប់ចុចផ្សេងបិទ។</translation>
+    </message>
+    <message>
+        <source>Events, newest first</source>
+        <translation>ព្រឹត្តិការណ៍ ថ្មីបំផុតមុនគេ</translation>
+    </message>
+    <message>
+        <source>No events yet.</source>
+        <translation>មិនទាន់មានព្រឹត្តិការណ៍ទេ។</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "ui/code_dialog.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <algorithm>
@@ -56,8 +57,8 @@ int CharacterCode(const QKeyEvent& key) {
 
 }  // namespace
 
-CodeDialog::CodeDialog(Machine& machine, StepRunner runStep)
-    : machine_(machine), runStep_(std::move(runStep)) {
+CodeDialog::CodeDialog(Machine& machine, StepRunner runStep, LockedFor lockedFor)
+    : machine_(machine), runStep_(std::move(runStep)), lockedFor_(std::move(lockedFor)) {
     setWindowTitle("Form1");
     setFixedSize(261, 90);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -71,8 +72,13 @@ CodeDialog::CodeDialog(Machine& machine, StepRunner runStep)
     entry_.setContextMenuPolicy(Qt::NoContextMenu);
     entry_.setAcceptDrops(false);
     entry_.setAttribute(Qt::WA_InputMethodEnabled, false);
-    connect(&ok_, &QPushButton::clicked, this,
-            [this] { runStep_([this] { ClickDialogOk(machine_); }); });
+    lockout_.setGeometry(0, 2, 261, 16);
+    lockout_.setAlignment(Qt::AlignCenter);
+    lockout_.setStyleSheet("color: rgb(255, 0, 0);");
+    lockout_.hide();
+    connect(&ok_, &QPushButton::clicked, this, [this] {
+        if (!RefusesCode(true)) runStep_([this] { ClickDialogOk(machine_); });
+    });
     connect(&cancel_, &QPushButton::clicked, this,
             [this] { runStep_([this] { ClickDialogCancel(machine_); }); });
     ShowModel();
@@ -91,8 +97,27 @@ QWidget* CodeDialog::WidgetOf(Elem id) {
     }
 }
 
+bool CodeDialog::RefusesCode(bool checksCode) {
+    if (!checksCode || machine_.state.dialogStage != 0 || lockedFor_() <= 0) return false;
+    ShowLockout();
+    return true;
+}
+
+// Counts down with the ticks, which bring every window up to date.
+void CodeDialog::ShowLockout() {
+    if (!machine_.screen.windowVisible[kCode]) return lockout_.hide();
+    const std::int64_t left = lockedFor_();
+    const bool locked = left > 0 && machine_.state.dialogStage == 0;
+    if (locked)
+        lockout_.setText(
+            QCoreApplication::translate("CodeDialog", "Too many wrong codes: wait %1 s")
+                .arg((left + 999) / 1000));
+    lockout_.setVisible(locked);
+}
+
 void CodeDialog::ShowModel() {
     const Screen& screen = machine_.screen;
+    ShowLockout();
     if (screen.revision == followedRevision_) return;
     followedRevision_ = screen.revision;
     for (Elem id : kElems) {
@@ -140,7 +165,10 @@ bool CodeDialog::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::KeyPress:
             // Every key is the engine's; those that type nothing do nothing.
-            if (const int code = CharacterCode(static_cast<const QKeyEvent&>(*event)))
+            // Enter or Space on the Ok button checks the code, as a click does.
+            if (const int code = CharacterCode(static_cast<const QKeyEvent&>(*event));
+                code != 0 && !RefusesCode(machine_.screen.focus == Elem::CodeCommand1 &&
+                                          (code == kKeyEnter || code == kKeySpace)))
                 runStep_([this, code] { DeliverDialogKey(machine_, code); });
             return true;
         case QEvent::MouseButtonPress:

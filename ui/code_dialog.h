@@ -22,9 +22,13 @@ public:
     // run it as one step of the machine and then bring every window, this
     // one included, up to date with the model.
     using StepRunner = std::function<void(const std::function<void()>& engineCall)>;
-    CodeDialog(Machine& machine, StepRunner runStep);
+    // How many milliseconds codes are still refused after too many wrong ones;
+    // 0 when they are taken.
+    using LockedFor = std::function<std::int64_t()>;
+    CodeDialog(Machine& machine, StepRunner runStep, LockedFor lockedFor);
 
-    // Mirrors the model: the elements, the focus and whether this window is up.
+    // Mirrors the model: the elements, the focus and whether this window is
+    // up; and the lockout, while there is one.
     void ShowModel();
 
 protected:
@@ -34,9 +38,14 @@ protected:
 
 private:
     QWidget* WidgetOf(Elem id);
+    // True when a code would be checked now and the lockout refuses it.
+    bool RefusesCode(bool checksCode);
+    void ShowLockout();
 
     Machine& machine_;
     StepRunner runStep_;
+    LockedFor lockedFor_;
+    QLabel lockout_{this};
     QLabel label_{this};
     QLineEdit entry_{this};
     QPushButton ok_{this};

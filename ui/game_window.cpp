@@ -32,8 +32,10 @@ GameWindow::GameWindow(Machine& machine, Journal journal)
     : machine_(machine),
       paintedRevision_(machine.screen.revision),
       litRevision_(machine.screen.revision),
-      dialog_(machine,
-              [this](const std::function<void()>& call) { RunStep(StepKind::Dialog, 0, call); }),
+      dialog_(
+          machine,
+          [this](const std::function<void()>& call) { RunStep(StepKind::Dialog, 0, call); },
+          [this] { return CodeLockedFor(journal_); }),
       help_(this),
       chart_(this),
       drill_(this),

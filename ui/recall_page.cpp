@@ -1,20 +1,24 @@
 #include "ui/recall_page.h"
 
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
+#include "ui/meter_lines.h"
 
 #include "core/cards.h"
 #include "core/hand_class.h"
+#include "journal/events.h"
 #include "journal/meters.h"
 #include "journal/recall.h"
 #include "journal/recall_steps.h"
 #include "journal/time_text.h"
 #include "ui/art/pictures.h"
 #include "ui/cabinet_geometry.h"
+#include "ui/event_lines.h"
+#include "ui/meter_lines.h"
 #include "ui/overlay_style.h"
 #include "ui/recall_step_painter.h"
-#include "ui/trainer_figures.h"
 
 namespace quibo {
 namespace {
@@ -62,54 +66,14 @@ QString StatusText(const GameRecord& g) {
     return {};
 }
 
-// The all-time grade, as the trainer's THIS RUN line gives the run's.
-QString ReturnKeptText(const GradeTotals& grade) {
-    const std::optional<double> kept = ReturnKept(grade);
-    return kept ? ShareText(*kept) : "-";
-}
-
 QString KeysText() {
     return QCoreApplication::translate(
         "RecallPage",
-        "Left / Right: the steps of this game.  Up / Down: newer and older games, the meters "
-        "last.  Any other key closes.");
+        "Left / Right: the steps of this game.  Up / Down: newer and older games, then the "
+        "meters and the events.  Any other key closes.");
 }
 
 }  // namespace
-
-std::vector<MeterLine> MeterLines(const Meters& meters) {
-    const GradeTotals& grade = meters.grade;
-    const std::pair<const char*, QString> lines[] = {
-        {QT_TRANSLATE_NOOP("RecallPage", "Games played"), Amount(meters.games)},
-        {QT_TRANSLATE_NOOP("RecallPage", "Staked"), Amount(meters.staked)},
-        {QT_TRANSLATE_NOOP("RecallPage", "Won by hands"), Amount(meters.won)},
-        {QT_TRANSLATE_NOOP("RecallPage", "Returned to the credit"), Amount(meters.collected)},
-        {QT_TRANSLATE_NOOP("RecallPage", "Double-ups won"),
-         QString("%1 (%2)").arg(meters.doubleUpsWon).arg(meters.doubleUpWonAmount)},
-        {QT_TRANSLATE_NOOP("RecallPage", "Double-ups lost"),
-         QString("%1 (%2)").arg(meters.doubleUpsLost).arg(meters.doubleUpLostAmount)},
-        {QT_TRANSLATE_NOOP("RecallPage", "888 bonuses paid"), Amount(meters.bonuses)},
-        {QT_TRANSLATE_NOOP("RecallPage", "N pool paid"), Amount(meters.nPoolPaid)},
-        {QT_TRANSLATE_NOOP("RecallPage", "W pool paid"), Amount(meters.wPoolPaid)},
-        {QT_TRANSLATE_NOOP("RecallPage", "Operator credit added"), Amount(meters.operatorCredit)},
-        {QT_TRANSLATE_NOOP("RecallPage", "Sessions"), Amount(meters.runs)},
-        {QT_TRANSLATE_NOOP("RecallPage", "Time played"),
-         QCoreApplication::translate("RecallPage", "%1 min").arg(meters.timePlayed / 60000)},
-        {QT_TRANSLATE_NOOP("RecallPage", "Return so far"),
-         QString::number(ReturnSoFar(meters) * 100, 'f', 2) + " %"},
-        {QT_TRANSLATE_NOOP("RecallPage", "Return kept by your holds"), ReturnKeptText(grade)},
-        {QT_TRANSLATE_NOOP("RecallPage", "Hands judged by the trainer"), Amount(grade.handsJudged)},
-        {QT_TRANSLATE_NOOP("RecallPage", "Mistakes"),
-         QCoreApplication::translate("RecallPage", "%1 minor, %2 major")
-             .arg(grade.mistakes - grade.majorMistakes)
-             .arg(grade.majorMistakes)},
-        {QT_TRANSLATE_NOOP("RecallPage", "Credits given up"), CreditsText(grade.costInCredits)},
-    };
-    std::vector<MeterLine> shown;
-    for (const auto& [name, value] : lines)
-        shown.push_back({QCoreApplication::translate("RecallPage", name), value});
-    return shown;
-}
 
 RecallPage::RecallPage(QWidget* parent) : QWidget(parent) {
     setAccessibleName("Recall");
@@ -119,11 +83,13 @@ RecallPage::RecallPage(QWidget* parent) : QWidget(parent) {
 void RecallPage::Open(Journal& journal) {
     games_.clear();
     meters_ = {};
+    events_.clear();
     available_ = journal.db.IsOpen();
     if (available_) {
         try {
             games_ = ReadRecentGames(journal.db);
             meters_ = ReadMeters(journal.db);
+            events_ = ReadRecentEvents(journal.db, kEventsShown);
         } catch (const SqlError&) {
             available_ = false;
         }
@@ -134,7 +100,7 @@ void RecallPage::Open(Journal& journal) {
 }
 
 void RecallPage::ShowGame(int page) {
-    page_ = std::clamp(page, 0, static_cast<int>(games_.size()));
+    page_ = std::clamp(page, 0, static_cast<int>(games_.size()) + 1);
     step_ = 0;
     steps_.clear();
     if (page_ < static_cast<int>(games_.size()))
@@ -186,8 +152,10 @@ void RecallPage::paintEvent(QPaintEvent*) {
     }
     if (page_ < static_cast<int>(games_.size()))
         PaintGame(painter, games_[static_cast<std::size_t>(page_)]);
-    else
+    else if (page_ == static_cast<int>(games_.size()))
         PaintMeters(painter);
+    else
+        PaintEvents(painter);
 }
 
 void RecallPage::PaintGame(QPainter& painter, const GameRecord& g) {
@@ -242,12 +210,28 @@ void RecallPage::PaintMeters(QPainter& painter) {
     Write(painter, kLeft, 30,
           QCoreApplication::translate("RecallPage", "Meters, since the history began"),
           kOverlayHeading);
-    double y = 70;
-    for (const MeterLine& line : MeterLines(meters_)) {
-        Write(painter, kMeterNameLeft, y, line.name, kOverlayText);
-        Write(painter, kMeterValueLeft, y, line.value, kOverlayHeading);
-        y += 28;
+    const std::vector<MeterLine> lines = MeterLines(meters_);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const MeterPlace place = PlaceOfMeterLine(i, lines.size());
+        Write(painter, place.nameLeft, place.baseline, lines[i].name, kOverlayText);
+        Write(painter, place.valueLeft, place.baseline, lines[i].value, kOverlayHeading);
     }
+}
+
+void RecallPage::PaintEvents(QPainter& painter) {
+    Write(painter, kLeft, 30, QCoreApplication::translate("RecallPage", "Events, newest first"),
+          kOverlayHeading);
+    const QFontMetricsF metrics(painter.font());
+    double y = 62;
+    for (const QString& line : EventLines(events_)) {
+        Write(painter, kLeft, y,
+              metrics.elidedText(line, Qt::ElideRight, kCanvasPixelsWide - 2 * kLeft),
+              kOverlayText);
+        y += 20;
+    }
+    if (events_.empty())
+        Write(painter, kLeft, y, QCoreApplication::translate("RecallPage", "No events yet."),
+              kOverlayText);
 }
 
 void RecallPage::mousePressEvent(QMouseEvent*) {

@@ -2,11 +2,12 @@
 // first, each opening on the whole game at once (its dealt and final hand as
 // small cards, the holds marked, the row won, the double-ups and the credit
 // before and after), then step by step as the machine's own screen showed
-// it; the meters, with the trainer's all-time grade, after the oldest game.
-// Left and Right step through the game in view, stopping at its first and
-// last step; Up and Down change the game, each opening on its whole game,
-// and Down past the oldest reaches the meters. The window closes the pages
-// on any other key. The machine runs on underneath.
+// it; the meters, with the trainer's all-time grade, after the oldest game,
+// then the newest events of the event log. Left and Right step through the
+// game in view, stopping at its first and last step; Up and Down change the
+// game, each opening on its whole game, and Down past the oldest reaches the
+// meters, then the events. The window closes the pages on any other key.
+// The machine runs on underneath.
 #pragma once
 
 #include <QKeyEvent>
@@ -19,18 +20,9 @@
 
 namespace quibo {
 
-// The pages' letters at 1x, and where the meters page letters its lines:
-// the names from the left margin, the values in a column of their own.
+// The pages' letters at 1x, and the events page's lines.
 inline constexpr int kRecallLetterPixels = 14;
-inline constexpr double kMeterNameLeft = 30;
-inline constexpr double kMeterValueLeft = 330;
-
-// One line of the meters page, in the chosen lettering.
-struct MeterLine {
-    QString name;
-    QString value;
-};
-std::vector<MeterLine> MeterLines(const Meters& meters);
+inline constexpr int kEventsShown = 25;
 
 class RecallPage : public QWidget {
 public:
@@ -53,11 +45,13 @@ private:
     QString StepName() const;
     void PaintGame(QPainter& painter, const GameRecord& game);
     void PaintMeters(QPainter& painter);
+    void PaintEvents(QPainter& painter);
 
     std::vector<GameRecord> games_;
     Meters meters_;
+    std::vector<EventRecord> events_;
     bool available_ = false;
-    int page_ = 0;                   // games_.size() is the meters page
+    int page_ = 0;                   // games_.size() is the meters page, then the events
     int step_ = 0;                   // 0 the whole game at once, then its steps from 1
     std::vector<RecallStep> steps_;  // the game's in view
 };

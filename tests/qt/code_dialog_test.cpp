@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -80,6 +81,37 @@ TEST(CodeDialog, EveryWayOutLeavesTheCreditAlone) {
         EXPECT_TRUE(window.isVisible());
         EXPECT_EQ(t.m.state.credit, credit);
     }
+}
+
+// Three wrong codes lock the codes out: a fourth, even the right one, never
+// reaches the machine until the wait on the journal's clock is over.
+TEST(CodeDialog, ThreeWrongCodesLockTheCodesOutForAWhile) {
+    TestMachine t;
+    JournalTime now = 1'000'000'000;
+    Journal journal;
+    journal.clock = [&now] { return now; };
+    GameWindow window(t.m, std::move(journal));
+    QWidget* dialog = OpenDialog(window);
+    ASSERT_NE(dialog, nullptr);
+    auto* entry = qobject_cast<QLineEdit*>(dialog->focusWidget());
+    ASSERT_NE(entry, nullptr);
+    QPushButton* ok = ButtonCaptioned(dialog, "Ok");
+    auto check = [&](const char* code) {
+        QTest::keyClicks(entry, code);
+        QTest::keyClick(entry, Qt::Key_Return);
+        QTest::keyClick(ok, Qt::Key_Return);
+    };
+    for (const char* wrong : {"1", "22", "333"})
+        check(wrong);
+    check("472906");
+    EXPECT_EQ(t.m.state.dialogStage, 0) << "refused while locked";
+    bool shown = false;
+    for (QLabel* label : dialog->findChildren<QLabel*>())
+        shown = shown || (label->isVisible() && label->text().contains("30 s"));
+    EXPECT_TRUE(shown) << "the wait is shown";
+    now += kFirstLockout;
+    QTest::keyClick(ok, Qt::Key_Return);
+    EXPECT_EQ(t.m.state.dialogStage, 1) << "taken once the wait is over";
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "storage/save_file.h"
 #include "temp_folder.h"
 #include "ui/drill_page.h"
+#include "ui/meter_lines.h"
 #include "ui/player_settings.h"
 #include "ui/recall_page.h"
 
@@ -188,7 +189,8 @@ TEST(JudgedHandsWindow, EachVerdictIsKeptAndTheAllTimeGradeAddsThemUp) {
     const QString percent = QString::number(100 * mpq_class(kept / best).get_d(), 'f', 2) + "%";
     EXPECT_EQ(MeterValue(meters, "Return kept by your holds"), percent);
     EXPECT_EQ(MeterValue(meters, "Hands judged by the trainer"), "3");
-    EXPECT_EQ(MeterValue(meters, "Mistakes"), "1 minor, 1 major");
+    EXPECT_EQ(MeterValue(meters, "Minor mistakes"), "1");
+    EXPECT_EQ(MeterValue(meters, "Major mistakes"), "1");
     EXPECT_EQ(MeterValue(meters, "Credits given up"),
               QString::number(expected[0].costInCredits + expected[2].costInCredits, 'f', 2));
     EXPECT_TRUE(thisRun.contains("THIS RUN " + percent + " 2 mistakes in 3 hands, 1 major"))
@@ -247,7 +249,8 @@ TEST(DrillWindow, DealsTheMistakesAgainAndLeavesTheGameAsItWas) {
 // With no hand judged the page has no grade to show, rather than a perfect one.
 TEST(JudgedHandsWindow, TheMetersPageShowsNoGradeBeforeAnyHandIsJudged) {
     EXPECT_EQ(MeterValue(Meters{}, "Return kept by your holds"), "-");
-    EXPECT_EQ(MeterValue(Meters{}, "Mistakes"), "0 minor, 0 major");
+    EXPECT_EQ(MeterValue(Meters{}, "Minor mistakes"), "0");
+    EXPECT_EQ(MeterValue(Meters{}, "Major mistakes"), "0");
 }
 
 }  // namespace

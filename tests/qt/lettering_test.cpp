@@ -17,6 +17,7 @@
 #include "ui/chart_page.h"
 #include "ui/help_page.h"
 #include "ui/lettering.h"
+#include "ui/meter_lines.h"
 #include "ui/overlay_style.h"
 #include "ui/panel_painter.h"
 #include "ui/player_settings.h"
@@ -147,7 +148,9 @@ TEST(ButtonPanelLettering, EveryWordFitsItsCapInEachLanguage) {
 // Meters as large as a long life at the machine makes them.
 Meters LargeMeters() {
     Meters m;
-    m.games = m.runs = m.doubleUpsWon = m.doubleUpsLost = 999'999'999;
+    m.games = m.gamesThisRun = m.runs = m.doubleUpsWon = m.doubleUpsLost = 999'999'999;
+    m.bonusHits = m.nPoolHits = m.wPoolHits = 999'999'999;
+    m.rowWins.fill(999'999'999);
     m.staked = m.won = m.collected = m.bonuses = m.nPoolPaid = m.wPoolPaid = 99'999'999'999;
     m.doubleUpWonAmount = m.doubleUpLostAmount = m.operatorCredit = 99'999'999'999;
     m.timePlayed = 99'999'999'999;
@@ -155,8 +158,8 @@ Meters LargeMeters() {
     return m;
 }
 
-// Each name ends before the values' column, with room between, and each value
-// within the canvas.
+// Each name ends before its value's column, with room between, each value
+// within its half of the canvas and every line above its foot.
 TEST(MetersPageLettering, EveryLineFitsItsColumnsInEachLanguage) {
     constexpr double kGap = 8;
     const QFontMetricsF metrics(OverlayFont(kRecallLetterPixels));
@@ -171,10 +174,11 @@ TEST(MetersPageLettering, EveryLineFitsItsColumnsInEachLanguage) {
             if (lettering == Lettering::Khmer) {
                 EXPECT_NE(line.name, english[i].name) << "not translated";
             }
-            EXPECT_LE(kMeterNameLeft + metrics.horizontalAdvance(line.name) + kGap,
-                      kMeterValueLeft);
-            EXPECT_LE(kMeterValueLeft + metrics.horizontalAdvance(line.value),
-                      kCanvasPixelsWide - kMeterNameLeft);
+            const MeterPlace place = PlaceOfMeterLine(i, lines.size());
+            EXPECT_LE(place.nameLeft + metrics.horizontalAdvance(line.name) + kGap,
+                      place.valueLeft);
+            EXPECT_LE(place.valueLeft + metrics.horizontalAdvance(line.value), place.columnRight);
+            EXPECT_LE(place.baseline + metrics.descent(), kCanvasPixelsHigh);
         }
     }
 }
