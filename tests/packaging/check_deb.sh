@@ -4,13 +4,7 @@
 # unpacked programs start and that its desktop files pass their validators.
 set -euo pipefail
 build=$1 bindir=$2 version=$3
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+source "$(dirname "$0")/check_lib.sh"
 
 (cd "$build" && cpack -G DEB -B "$scratch/out" >"$scratch/cpack.log" 2>&1) ||
     { cat "$scratch/cpack.log"; exit 1; }
@@ -43,6 +37,18 @@ for page in quibo quibo-cli quibo-plot; do
     gzip -dc "$usr/share/man/man6/$page.6.gz" 2>/dev/null | grep -q '^\.SH OPTIONS' ||
         fail "no manual page with options for $page"
 done
+# The operator's manual: the access code, the meters, the event log and the files.
+for section in 'ACCESS CODE' METERS 'EVENT LOG' FILES; do
+    gzip -dc "$usr/share/man/man6/quibo.6.gz" | grep -q "^\.SH \"\?$section" ||
+        fail "man quibo has no $section section"
+done
+gzip -dc "$usr/share/man/man6/quibo-cli.6.gz" | grep -q '^\.SH EXAMPLES' ||
+    fail "man quibo-cli has no examples"
+# The configuration step writes the operator's settings with the packaged script.
+dpkg-deb -I "$deb" postinst | grep -q '/usr/libexec/quibo/write-operator-settings' ||
+    fail "no configuration step writes the operator's settings"
+[ -x "$scratch/root/usr/libexec/quibo/write-operator-settings" ] ||
+    fail "write-operator-settings is not packaged"
 grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
     "$usr/share/doc/quibo/copyright" || fail "copyright file not machine-readable"
 grep -q '^License: GPL-3+$' "$usr/share/doc/quibo/copyright" ||
@@ -55,10 +61,9 @@ while read -r mode owner _ _ _ path; do
     case "$mode" in
         d*) [ "$mode" = drwxr-xr-x ] || fail "$path has mode $mode" ;;
         -*) want=-rw-r--r--
-            [[ $path == ./usr/$bindir/* ]] && want=-rwxr-xr-x
+            [[ $path == ./usr/$bindir/* || $path == ./usr/libexec/quibo/* ]] && want=-rwxr-xr-x
             [ "$mode" = "$want" ] || fail "$path has mode $mode" ;;
     esac
 done < <(dpkg-deb -c "$deb")
 
-[ "$failures" -eq 0 ] || exit 1
-echo "$(basename "$deb"): every check passed"
+finish "$(basename "$deb")"
