@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <set>
 #include <string>
 
+#include "core/hand_class.h"
 #include "random/random_source.h"
 #include "tools/rng/card_trial.h"
 #include "tools/rng/machine_draws.h"
@@ -82,6 +84,19 @@ TEST(CardTrial, EachFaultFailsTheTestsMadeToSeeIt) {
         for (const std::string& test : c.mustFail)
             EXPECT_TRUE(failed.count(test)) << test << " passed";
     }
+}
+
+TEST(CardTrial, DealtClassChancesAddUpAndCountTheJokers) {
+    const std::vector<double> chances = DealtClassChances();
+    double total = 0;
+    for (double chance : chances)
+        total += chance;
+    EXPECT_NEAR(total, 1, 1e-12);
+    const double all = std::pow(39.0, 5);
+    EXPECT_NEAR(chances[kFiveJokers], 1 / all, 1e-20);
+    EXPECT_NEAR(chances[kFourJokers], 5 * 38 / all, 1e-18) << "four jokers, whatever the fifth card";
+    // No joker and a flush of a straight: 40 of the C(52, 5) hands.
+    EXPECT_GT(chances[kStraightFlush], std::pow(38 / 39.0, 5) * 40 / 2598960);
 }
 
 TEST(CardTrial, TheMachinesSourcePassesEveryTest) {
