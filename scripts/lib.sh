@@ -32,9 +32,10 @@ GAME_PACKAGES=(g++ cmake ninja-build pkg-config libcli11-dev nlohmann-json3-dev 
 # kill trial's checkpoints, wmctrl closes a window as its close box does; sox
 # reads back the sound files; openbox grants fullscreen in the end-to-end tests
 # (a bare X server has no window manager to ask); dpkg-dev's dpkg-shlibdeps
-# works out the package's dependencies in the package test.
+# works out the package's dependencies in the package test; dieharder tries
+# the random stream.
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth clang libclang-rt-dev desktop-file-utils
-    appstream xdotool imagemagick strace sox openbox dpkg-dev wmctrl jq sqlite3)
+    appstream xdotool imagemagick strace sox openbox dpkg-dev wmctrl jq sqlite3 dieharder)
 # What ./scripts/package needs on top of the game's packages.
 PACKAGE_PACKAGES=(dpkg-dev lintian)
 

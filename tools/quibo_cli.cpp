@@ -12,6 +12,7 @@
 #include "tools/journal_commands.h"
 #include "tools/mistakes.h"
 #include "tools/replay.h"
+#include "tools/rng/command.h"
 #include "tools/sessions/command.h"
 #include "tools/simulate.h"
 #include "tools/soak/command.h"
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
         quibo::HoldsCommand(app),
         quibo::soak::SoakCommand(app),
         quibo::analyze::StrategyCommand(app),
+        quibo::RngCommand(app),
     };
 
     // Every usage error exits 2, as the other errors of the command line do.

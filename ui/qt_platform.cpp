@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <chrono>
-#include <cstdint>
 #include <ctime>
 
 namespace quibo {
@@ -45,20 +44,6 @@ double QtPlatform::SecondsSinceMidnight() {
     localtime_r(&t, &local);
     return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec +
            duration<double>(now - whole).count();
-}
-
-void QtPlatform::ReseedFromTimeOfDay() {
-    using namespace std::chrono;
-    const std::uint64_t parts[] = {
-        static_cast<std::uint64_t>(system_clock::now().time_since_epoch().count()),
-        static_cast<std::uint64_t>(steady_clock::now().time_since_epoch().count()), generator_()};
-    std::seed_seq seeds{parts[0],       parts[0] >> 32, parts[1],
-                        parts[1] >> 32, parts[2],       parts[2] >> 32};
-    generator_.seed(seeds);
-}
-
-double QtPlatform::NextFraction() {
-    return static_cast<double>(generator_() >> 11) * 0x1.0p-53;
 }
 
 int QtPlatform::ShowMessage(std::string_view text, std::string_view title, MessageButtons buttons) {

@@ -1,10 +1,10 @@
-// The platform of the desktop game: the wall clock, a generator seeded from
-// it, Qt message boxes and the end of the Qt event loop.
+// The platform of the desktop game: the wall clock, the machine's random
+// source re-seeded from the clocks and the system's entropy, Qt message boxes
+// and the end of the Qt event loop.
 #pragma once
 
-#include <random>
-
 #include "core/platform.h"
+#include "random/random_source.h"
 
 namespace quibo {
 
@@ -13,10 +13,8 @@ public:
     QtPlatform();
 
     double SecondsSinceMidnight() override;
-    // Seeds from the nanosecond clocks and the stream so far, so that two
-    // deals in the same second never share a sequence.
-    void ReseedFromTimeOfDay() override;
-    double NextFraction() override;
+    void ReseedFromTimeOfDay() override { random_.Reseed(ReadSeedReadings()); }
+    double NextFraction() override { return random_.NextFraction(); }
     int ShowMessage(std::string_view text, std::string_view title, MessageButtons buttons) override;
     void EndProgram() override;
 
@@ -25,7 +23,7 @@ public:
     static bool MessageOpen() { return openMessages_ > 0; }
 
 private:
-    std::mt19937_64 generator_;
+    RandomSource random_;
     static inline int openMessages_ = 0;
 };
 
