@@ -20,6 +20,8 @@ public:
 
     // Seconds since midnight, 0 <= t < 86400.
     virtual double SecondsSinceMidnight() = 0;
+    // Called before every deal and draw: new seed material (the clocks and,
+    // in the game, the system's entropy) mixed into the random source.
     virtual void ReseedFromTimeOfDay() = 0;
     // A uniform fraction, 0 <= r < 1, with at least 24 random bits.
     virtual double NextFraction() = 0;
