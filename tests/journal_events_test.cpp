@@ -151,8 +151,11 @@ TEST(EventLogOfEdits, ASaveChangedOutsideTheGameIsLoggedAndTheGamePlaysOn) {
     EXPECT_EQ(logged[2], (Logged{"save changed outside the game", "", 1000, 1'499'990}));
     // The game's own quit is no edit: the next start logs none.
     ASSERT_EQ(RunScript("answer yes\nstart\nkey ESC\n", folder.path, true).code, 0);
-    for (const Logged& e : EventsIn(folder.path))
-        if (e.kind == "save changed outside the game") EXPECT_EQ(e.after, 1'499'990);
+    for (const Logged& e : EventsIn(folder.path)) {
+        if (e.kind == "save changed outside the game") {
+            EXPECT_EQ(e.after, 1'499'990);
+        }
+    }
 }
 
 TEST(EventLogBound, KeepsTheNewestEvents) {
