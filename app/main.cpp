@@ -19,7 +19,7 @@
 #include "storage/home_folder.h"
 #include "storage/program_folder.h"
 #include "storage/save_folder_lock.h"
-#include "storage/settings.h"
+#include "storage/start_up.h"
 #include "ui/art/pictures.h"
 #include "ui/game_window.h"
 #include "ui/lettering.h"
@@ -52,29 +52,15 @@ std::filesystem::path DefaultSaveFolder() {
     return folder;
 }
 
-// An installed game runs set-group-id to a group that alone may read the
-// operator's file: it is read first, then the group is given up for good,
-// before any library or plugin runs. Otherwise this changes nothing.
-bool ReadOperatorSettingsThenDropGroup(quibo::Machine& machine) {
-    machine.operatorSettingsFile = quibo::OperatorSettingsFile();
-    std::error_code error;
-    if (std::filesystem::exists(
-            std::filesystem::symlink_status(machine.operatorSettingsFile, error))) {
-        const quibo::AccessCodeSetting setting =
-            quibo::LoadAccessCode(machine.operatorSettingsFile, {});
-        machine.accessCode = setting.code;
-        machine.handCode = setting.handCode;
-        machine.accessCodeProblem = setting.problem;
-        machine.operatorSettingsRead = true;
-    }
-    return setgid(getgid()) == 0 && getegid() == getgid();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
+    // An installed game runs set-group-id to a group that alone may read the
+    // operator's file: it is read first, then the group is given up for good,
+    // before any library or plugin runs. Otherwise this changes nothing.
     quibo::Machine machine;
-    if (!ReadOperatorSettingsThenDropGroup(machine)) {
+    quibo::ReadOperatorSettingsFirst(machine);
+    if (setgid(getgid()) != 0 || getegid() != getgid()) {
         std::cerr << "quibo: cannot give up the settings' group\n";
         return 1;
     }

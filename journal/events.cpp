@@ -11,6 +11,13 @@ std::optional<std::int64_t> OptionalInteger(const Statement& read, int column) {
 
 }  // namespace
 
+std::string EventCreditText(const EventRecord& e) {
+    std::string text;
+    if (e.creditBefore) text += "  " + std::to_string(*e.creditBefore) + " ->";
+    if (e.creditAfter) text += (e.creditBefore ? " " : "  ") + std::to_string(*e.creditAfter);
+    return text;
+}
+
 std::vector<EventRecord> ReadRecentEvents(Database& db, std::int64_t count) {
     Statement read(db,
                    "SELECT id, run_id, time, kind, detail, credit_before, credit_after "

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "journal/records.h"
@@ -11,5 +12,9 @@
 namespace quibo {
 
 std::vector<EventRecord> ReadRecentEvents(Database& db, std::int64_t count);
+
+// The credit an event moved, as the event lists show it: "  1000 -> 1250",
+// "  1250", or nothing.
+std::string EventCreditText(const EventRecord& event);
 
 }  // namespace quibo

@@ -66,14 +66,6 @@ void TellFindings(Journal& j, Machine& m, const std::vector<AuditFinding>& findi
                             "Quibo", MessageButtons::Ok);
 }
 
-EventRecord CreditEvent(JournalTime time, std::string kind, std::string detail,
-                        std::optional<Money> before, std::optional<Money> after) {
-    EventRecord event = Event(time, std::move(kind), std::move(detail));
-    event.creditBefore = before;
-    event.creditAfter = after;
-    return event;
-}
-
 // Wrong codes in a row lock the codes out; a right one clears the count.
 // True when the lockout moved.
 bool FollowCodeLockout(Journal& j, const Machine& m, const Step& done, JournalTime now) {

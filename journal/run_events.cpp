@@ -33,6 +33,14 @@ EventRecord Event(JournalTime time, std::string kind, std::string detail) {
     return event;
 }
 
+EventRecord CreditEvent(JournalTime time, std::string kind, std::string detail,
+                        std::optional<Money> before, std::optional<Money> after) {
+    EventRecord event = Event(time, std::move(kind), std::move(detail));
+    event.creditBefore = before;
+    event.creditAfter = after;
+    return event;
+}
+
 void TakeNotices(Machine& m, JournalTime time, std::vector<EventRecord>& events) {
     for (const MachineNotice& notice : m.notices)
         events.push_back(Event(time, NoticeEventKind(notice.kind), notice.detail));
@@ -50,10 +58,8 @@ void AddFindingEvents(const std::vector<AuditFinding>& findings, JournalTime tim
 std::optional<EventRecord> SaveChangedOutside(Database& db, const Machine& m, JournalTime time) {
     const std::optional<SaveLeft> left = FindSaveLeft(db);
     if (!left || left->fingerprint == SaveFingerprint(m)) return std::nullopt;
-    EventRecord event = Event(time, LETTERED("Events", "save changed outside the game"));
-    event.creditBefore = left->credit;
-    event.creditAfter = CreditInSave(m);
-    return event;
+    return CreditEvent(time, LETTERED("Events", "save changed outside the game"), "", left->credit,
+                       CreditInSave(m));
 }
 
 }  // namespace quibo

@@ -15,6 +15,8 @@
 namespace quibo {
 
 EventRecord Event(JournalTime time, std::string kind, std::string detail = {});
+EventRecord CreditEvent(JournalTime time, std::string kind, std::string detail,
+                        std::optional<Money> before, std::optional<Money> after);
 
 // The machine's notices as events; the machine's list is left empty.
 void TakeNotices(Machine& m, JournalTime time, std::vector<EventRecord>& events);

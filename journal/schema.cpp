@@ -199,20 +199,20 @@ PRAGMA user_version = 5;
 )sql",
 };
 
-std::int64_t CurrentVersion(Database& db) {
+}  // namespace
+
+std::int64_t JournalVersion(Database& db) {
     Statement version(db, "PRAGMA user_version");
     version.Step();
     return version.Integer(0);
 }
-
-}  // namespace
 
 std::int64_t LatestJournalVersion() {
     return static_cast<std::int64_t>(kMigrations.size());
 }
 
 void MigrateJournal(Database& db, std::int64_t toVersion) {
-    for (std::int64_t version = CurrentVersion(db); version < toVersion; ++version) {
+    for (std::int64_t version = JournalVersion(db); version < toVersion; ++version) {
         Transaction step(db);
         db.Execute(kMigrations[static_cast<std::size_t>(version)]);
         step.Commit();

@@ -12,6 +12,8 @@ namespace quibo {
 // Marks the file as Quibo's journal (PRAGMA application_id).
 inline constexpr std::int64_t kJournalApplicationId = 0x51756962;  // "Quib"
 std::int64_t LatestJournalVersion();
+// The version the file is at.
+std::int64_t JournalVersion(Database& db);
 
 // Runs the steps the file lacks up to `toVersion`, each in its own transaction.
 void MigrateJournal(Database& db, std::int64_t toVersion = LatestJournalVersion());

@@ -116,11 +116,6 @@ AccessCodeSetting ParseSettings(const std::filesystem::path& file, const std::st
     return setting;
 }
 
-bool Exists(const std::filesystem::path& file) {
-    std::error_code error;
-    return std::filesystem::exists(std::filesystem::symlink_status(file, error));
-}
-
 AccessCodeSetting LoadFrom(const std::filesystem::path& file) {
     std::string why;
     const std::optional<std::string> bytes = ReadSettingsFile(file, why);
@@ -130,8 +125,13 @@ AccessCodeSetting LoadFrom(const std::filesystem::path& file) {
 
 }  // namespace
 
+bool SettingsFileExists(const std::filesystem::path& file) {
+    std::error_code error;
+    return std::filesystem::exists(std::filesystem::symlink_status(file, error));
+}
+
 std::filesystem::path OperatorSettingsFile() {
-    if (Exists(kOperatorSettingsFile)) return kOperatorSettingsFile;
+    if (SettingsFileExists(kOperatorSettingsFile)) return kOperatorSettingsFile;
     // secure_getenv: a program run set-group-id takes no file name from its caller.
     const char* named = secure_getenv(kOperatorSettingsVariable);
     return named && *named ? std::filesystem::path(named)
@@ -140,9 +140,9 @@ std::filesystem::path OperatorSettingsFile() {
 
 AccessCodeSetting LoadAccessCode(const std::filesystem::path& operatorFile,
                                  const std::filesystem::path& saveFolder) {
-    if (!operatorFile.empty() && Exists(operatorFile)) return LoadFrom(operatorFile);
+    if (!operatorFile.empty() && SettingsFileExists(operatorFile)) return LoadFrom(operatorFile);
     std::filesystem::path playerFile = saveFolder / kSettingsFileName;
-    if (!saveFolder.empty() && Exists(playerFile)) return LoadFrom(playerFile);
+    if (!saveFolder.empty() && SettingsFileExists(playerFile)) return LoadFrom(playerFile);
     return {kDefaultAccessCode, true, ""};
 }
 

@@ -42,6 +42,9 @@ struct AccessCodeSetting {
 
 // The operator's settings file that the game and quibo-cli replay read.
 std::filesystem::path OperatorSettingsFile();
+// Anything in the file's place, a broken link included, counts: it is read
+// and refused rather than passed over.
+bool SettingsFileExists(const std::filesystem::path& file);
 
 // `operatorFile` may be empty: no operator file is looked for; nor is a
 // player's file when `saveFolder` is empty.

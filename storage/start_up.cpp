@@ -84,6 +84,13 @@ void SaveCreditAndQuit(Machine& m) {
 
 }  // namespace
 
+void ReadOperatorSettingsFirst(Machine& m) {
+    m.operatorSettingsFile = OperatorSettingsFile();
+    if (!SettingsFileExists(m.operatorSettingsFile)) return;
+    LoadOperatorSettings(m);
+    m.operatorSettingsRead = true;
+}
+
 void LoadOperatorSettings(Machine& m) {
     if (m.operatorSettingsRead) return;
     AccessCodeSetting setting = LoadAccessCode(m.operatorSettingsFile, m.saveFolder);

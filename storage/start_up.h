@@ -16,6 +16,10 @@ void RunStartUp(Machine& m);
 // The operator's settings alone: a machine brought back whole needs no
 // start-up. Settings read before the start are kept.
 void LoadOperatorSettings(Machine& m);
+// The operator's own file, when there is one, read before anything else:
+// an installed game reads it under a group it then gives up. The start-up
+// keeps what it gave.
+void ReadOperatorSettingsFirst(Machine& m);
 
 // The credit the save file holds, read as a resume reads it; none when
 // there is no save or it cannot be read.

@@ -34,12 +34,6 @@ GameRecord AGame(Money stake) {
     return g;
 }
 
-std::int64_t Version(Database& db) {
-    Statement version(db, "PRAGMA user_version");
-    version.Step();
-    return version.Integer(0);
-}
-
 // Written as a journal of that version was: its tables alone, one of its
 // three games already folded into the totals.
 TEST(JudgedHandsMigration, AJournalOfThePreviousVersionKeepsItsGamesAndGainsTheTable) {
@@ -64,7 +58,7 @@ TEST(JudgedHandsMigration, AJournalOfThePreviousVersionKeepsItsGamesAndGainsTheT
     JournalOpening opening = OpenJournalFile(folder.path);
     ASSERT_TRUE(opening.db.IsOpen()) << opening.notice;
     Database& db = opening.db;
-    EXPECT_EQ(Version(db), LatestJournalVersion());
+    EXPECT_EQ(JournalVersion(db), LatestJournalVersion());
     EXPECT_TRUE(HasTablesOfVersion(db, LatestJournalVersion()));
     const std::vector<GameRecord> games = ReadRecentGames(db);
     ASSERT_EQ(games.size(), 2u);

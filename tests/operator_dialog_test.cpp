@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <fstream>
 
 #include "replay_script.h"
 #include "storage/settings.h"
+#include "storage/start_up.h"
+#include "test_machine.h"
 
 namespace quibo::testing {
 namespace {
@@ -261,6 +264,27 @@ TEST(OperatorDialog, ARefusalSaysWhyTheAccessCodeIsDisabled) {
     EXPECT_EQ(r.lines[1]["message"]["title"], "Quibo");
     EXPECT_NE(r.lines[1]["message"]["text"].get<std::string>().find("line 1: unknown setting"),
               std::string::npos);
+}
+
+// The game reads the operator's file before it gives up the group that may
+// read it; the start-up, which runs later as the player, keeps what it gave,
+// even when the file can no longer be read and the player has a file of
+// their own.
+TEST(AccessCodeSetting, TheOperatorsFileReadFirstIsKeptByTheStartUp) {
+    if (SettingsFileExists(kOperatorSettingsFile))
+        GTEST_SKIP() << "an installed operator's file is always the one read";
+    TempFolder operatorFolder;
+    const std::filesystem::path operatorFile = operatorFolder.path / "quibo.conf";
+    std::ofstream(operatorFile) << "access_code = 55\nhand_code = off\n";
+    ::setenv(kOperatorSettingsVariable, operatorFile.c_str(), 1);
+    TestMachine t;
+    ReadOperatorSettingsFirst(t.m);
+    ::unsetenv(kOperatorSettingsVariable);
+    std::filesystem::remove(operatorFile);
+    std::ofstream(t.m.saveFolder / "quibo.conf") << "access_code = 123\n";
+    RunStartUp(t.m);
+    EXPECT_EQ(t.m.accessCode, "55");
+    EXPECT_FALSE(t.m.handCode);
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
-#include <type_traits>
 #include <variant>
 
 #include "core/hand_class.h"
@@ -60,6 +59,13 @@ Json GameJson(const GameRecord& g) {
 }
 
 // The all-time grade; null before any hand is judged.
+// A whole number, a share, or null while there is nothing to show.
+Json MeterJson(const MeterValue& value) {
+    if (const auto* whole = std::get_if<std::int64_t>(&value)) return *whole;
+    if (const auto* share = std::get_if<double>(&value)) return *share;
+    return nullptr;
+}
+
 void PrintGame(const GameRecord& g, std::ostream& out) {
     out << "game " << g.id << "  " << TimeText(g.time) << "  stake " << g.stake
         << (!g.complete ? "  (cut short by a quit)"
@@ -109,14 +115,7 @@ int RunMeters(const std::filesystem::path& saveFolder, bool json, std::ostream& 
     if (json) {
         Json meters = Json::object();
         for (const MeterReading& r : readings)
-            meters[r.key] = std::visit(
-                [](const auto& v) {
-                    if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::monostate>)
-                        return Json();
-                    else
-                        return Json(v);
-                },
-                r.value);
+            meters[r.key] = MeterJson(r.value);
         out << JsonLine(meters);
         return 0;
     }
@@ -152,9 +151,7 @@ int RunEvents(const std::filesystem::path& saveFolder, std::int64_t last, bool j
     for (const EventRecord& e : events) {
         out << TimeText(e.time) << "  " << e.kind;
         if (!e.detail.empty()) out << ": " << e.detail;
-        if (e.creditBefore) out << "  credit " << *e.creditBefore << " ->";
-        if (e.creditAfter) out << (e.creditBefore ? " " : "  credit ") << *e.creditAfter;
-        out << '\n';
+        out << EventCreditText(e) << '\n';
     }
     return 0;
 }

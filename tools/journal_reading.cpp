@@ -27,16 +27,10 @@ std::shared_ptr<JournalListing> AddJournalListing(CLI::App* command, const std::
 
 namespace {
 
-std::int64_t VersionOf(Database& db) {
-    Statement version(db, "PRAGMA user_version");
-    version.Step();
-    return version.Integer(0);
-}
-
 // A journal an older version wrote is read through a copy in memory brought
 // up to date, so the file itself is never migrated by a look at it.
 Database UpToDate(Database db) {
-    if (VersionOf(db) >= LatestJournalVersion()) return db;
+    if (JournalVersion(db) >= LatestJournalVersion()) return db;
     Database copy = Database::InMemory();
     sqlite3_backup* backup = sqlite3_backup_init(copy.Handle(), "main", db.Handle(), "main");
     if (!backup) copy.Check(sqlite3_errcode(copy.Handle()));

@@ -77,7 +77,7 @@ CodeDialog::CodeDialog(Machine& machine, StepRunner runStep, LockedFor lockedFor
     lockout_.setStyleSheet("color: rgb(255, 0, 0);");
     lockout_.hide();
     connect(&ok_, &QPushButton::clicked, this, [this] {
-        if (!RefusesCode(true)) runStep_([this] { ClickDialogOk(machine_); });
+        if (!LockedOut()) runStep_([this] { ClickDialogOk(machine_); });
     });
     connect(&cancel_, &QPushButton::clicked, this,
             [this] { runStep_([this] { ClickDialogCancel(machine_); }); });
@@ -97,8 +97,8 @@ QWidget* CodeDialog::WidgetOf(Elem id) {
     }
 }
 
-bool CodeDialog::RefusesCode(bool checksCode) {
-    if (!checksCode || machine_.state.dialogStage != 0 || lockedFor_() <= 0) return false;
+bool CodeDialog::LockedOut() {
+    if (machine_.state.dialogStage != 0 || lockedFor_() <= 0) return false;
     ShowLockout();
     return true;
 }
@@ -166,10 +166,12 @@ bool CodeDialog::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::KeyPress:
             // Every key is the engine's; those that type nothing do nothing.
             // Enter or Space on the Ok button checks the code, as a click does.
-            if (const int code = CharacterCode(static_cast<const QKeyEvent&>(*event));
-                code != 0 && !RefusesCode(machine_.screen.focus == Elem::CodeCommand1 &&
-                                          (code == kKeyEnter || code == kKeySpace)))
-                runStep_([this, code] { DeliverDialogKey(machine_, code); });
+            if (const int code = CharacterCode(static_cast<const QKeyEvent&>(*event))) {
+                const bool checksCode = machine_.screen.focus == Elem::CodeCommand1 &&
+                                        (code == kKeyEnter || code == kKeySpace);
+                if (!(checksCode && LockedOut()))
+                    runStep_([this, code] { DeliverDialogKey(machine_, code); });
+            }
             return true;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:

@@ -38,8 +38,9 @@ protected:
 
 private:
     QWidget* WidgetOf(Elem id);
-    // True when a code would be checked now and the lockout refuses it.
-    bool RefusesCode(bool checksCode);
+    // True while the code is asked for and the lockout refuses codes; the
+    // wait is shown then.
+    bool LockedOut();
     void ShowLockout();
 
     Machine& machine_;

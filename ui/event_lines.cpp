@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "journal/events.h"
 #include "journal/time_text.h"
 
 namespace quibo {
@@ -12,10 +13,7 @@ std::vector<QString> EventLines(const std::vector<EventRecord>& events) {
         QString line = QString::fromStdString(TimeText(e.time)) + "  " +
                        QCoreApplication::translate("Events", e.kind.c_str());
         if (!e.detail.empty()) line += ": " + QString::fromStdString(e.detail);
-        if (e.creditBefore) line += QString("  %1 ->").arg(*e.creditBefore);
-        if (e.creditAfter)
-            line += (e.creditBefore ? QString(" %1") : QString("  %1")).arg(*e.creditAfter);
-        lines.push_back(line);
+        lines.push_back(line + QString::fromStdString(EventCreditText(e)));
     }
     return lines;
 }
