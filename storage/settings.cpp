@@ -125,6 +125,8 @@ AccessCodeSetting LoadFrom(const std::filesystem::path& file) {
 
 }  // namespace
 
+const char* const kOperatorSettingsFile = QUIBO_OPERATOR_SETTINGS_FILE;
+
 bool SettingsFileExists(const std::filesystem::path& file) {
     std::error_code error;
     return std::filesystem::exists(std::filesystem::symlink_status(file, error));

@@ -29,7 +29,8 @@
 namespace quibo {
 
 inline constexpr const char* kSettingsFileName = "quibo.conf";
-inline constexpr const char* kOperatorSettingsFile = "/etc/quibo/quibo.conf";
+// /etc/quibo/quibo.conf; a test build names one in its own tree.
+extern const char* const kOperatorSettingsFile;
 // Names another operator's file, for a machine or a test with no file at
 // kOperatorSettingsFile; an installed file is always the one read.
 inline constexpr const char* kOperatorSettingsVariable = "QUIBO_OPERATOR_SETTINGS";

@@ -20,14 +20,12 @@ grep -qx 'hand_code = off' "$file" || fail "the hand code is not off"
 [ -z "$(find "$scratch/etc/quibo" -name '.quibo.conf.*')" ] || fail "left a temporary file"
 
 # The code opens the dialog of a replay pointed at the file; the hand code does not.
-if [ ! -e /etc/quibo/quibo.conf ]; then
-    save=$scratch/save
-    mkdir "$save"
-    accepted=$(printf 'start\nkey F10\ndialog-type %s\ndialog-ok\ndump\n' "$code" |
-        QUIBO_OPERATOR_SETTINGS=$file "$cli" replay --save-dir "$save" | tail -n 1 |
-        jq '.state.dialogStage')
-    [ "$accepted" = 1 ] || fail "the written code is not taken ($accepted)"
-fi
+save=$scratch/save
+mkdir "$save"
+accepted=$(printf 'start\nkey F10\ndialog-type %s\ndialog-ok\ndump\n' "$code" |
+    QUIBO_OPERATOR_SETTINGS=$file "$cli" replay --save-dir "$save" | tail -n 1 |
+    jq '.state.dialogStage')
+[ "$accepted" = 1 ] || fail "the written code is not taken ($accepted)"
 
 cp "$file" "$scratch/before"
 said=$("$script" "$file" "$group")
