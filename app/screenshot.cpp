@@ -2,7 +2,7 @@
 // it, drawn by the game's own renderer into a PNG, for the README and for bug
 // reports.
 //   quibo-shot SCRIPT OUT.png [--scale S] [--help-page | --chart-page | --statistics-page]
-//              [--lang en|km]
+//              [--page N] [--lang en|km]
 // When the script leaves the operator dialog open, the dialog is drawn.
 #include <CLI/CLI.hpp>
 #include <QApplication>
@@ -44,6 +44,9 @@ int main(int argc, char** argv) {
                  "Draw the statistics page over the screen, as S shows it, from the games the "
                  "script played (kept in a journal for it)")
         ->excludes("--help-page", "--chart-page");
+    int pageNumber = 1;
+    cli.add_option("--page", pageNumber, "Page of the help page or the chart to draw, from 1")
+        ->check(CLI::PositiveNumber);
     std::string lang = "en";
     cli.add_option("--lang", lang, "Language of the lettering: en (English) or km (Khmer)")
         ->check(CLI::IsMember({"en", "km"}));
@@ -79,18 +82,23 @@ int main(int argc, char** argv) {
                            QRectF(0, 0, quibo::kCanvasPixelsWide, quibo::kCanvasPixelsHigh), 1);
         quibo::PaintPanel(painter, quibo::PanelArea(fit),
                           quibo::PanelLookOf(*machine, false, quibo::TrainerMode::Off));
+        auto drawText = [&](quibo::OverlayPage& page) {
+            page.resize(quibo::CanvasArea(fit).size().toSize());
+            page.TurnPage(pageNumber - 1);
+            page.render(&painter, fit.origin.toPoint());
+        };
         auto drawPage = [&](QWidget& page) {
             page.resize(quibo::CanvasArea(fit).size().toSize());
             page.render(&painter, fit.origin.toPoint());
         };
         if (helpPage) {
-            quibo::HelpPage page(nullptr);
-            drawPage(page);
+            quibo::HelpPage page(nullptr, quibo::ReadKeyMap({}));
+            drawText(page);
         }
         if (chartPage) {
             quibo::ChartPage page(nullptr);
             page.Open(quibo::StakeInForce(machine->state));
-            drawPage(page);
+            drawText(page);
         }
         if (statisticsPage) {
             quibo::Journal journal;

@@ -434,16 +434,8 @@
         <translation>បួនសន្លឹកដូចគ្នា ឬចូកឃ័របី និងបៀណាមួយ</translation>
     </message>
     <message>
-        <source>a straight and a flush at once</source>
-        <translation>រត់តគ្នា និងប្រភេទដូចគ្នាក្នុងពេលតែមួយ</translation>
-    </message>
-    <message>
         <source>four of a kind with a joker, three with two jokers, a pair with three</source>
         <translation>បួនដូចគ្នានិងចូកឃ័រមួយ បីដូចគ្នានិងចូកឃ័រពីរ មួយគូនិងចូកឃ័របី</translation>
-    </message>
-    <message>
-        <source>four jokers and any card</source>
-        <translation>ចូកឃ័របួន និងបៀណាមួយ</translation>
     </message>
     <message>
         <source>five jokers</source>
@@ -458,28 +450,44 @@
         <translation>&lt;p&gt;&lt;b&gt;ចូកឃ័រ។&lt;/b&gt; បៀនីមួយៗដែលចែក ឬដូរ អាចក្លាយជាចូកឃ័រ 1 ដងក្នុង 39។ ចូកឃ័រជំនួសបៀណាក៏បាន។&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;Double-up.&lt;/b&gt; After a win, &lt;b&gt;1&lt;/b&gt; gambles half of it (the other half goes to the credit), &lt;b&gt;3&lt;/b&gt; all of it, &lt;b&gt;5&lt;/b&gt; twice it (the extra comes from the credit). Then guess the next card: &lt;b&gt;Enter&lt;/b&gt; for Small, ace to 7, &lt;b&gt;Space&lt;/b&gt; for Big, 7 to king; a 7 wins both. A right guess doubles the amount at risk. The row of cards shows the last ones drawn.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;ភ្នាល់ទ្វេ។&lt;/b&gt; ក្រោយពេលឈ្នះ &lt;b&gt;1&lt;/b&gt; ភ្នាល់ពាក់កណ្ដាលនៃប្រាក់ឈ្នះ (ពាក់កណ្ដាលទៀតចូលក្រេឌីត) &lt;b&gt;3&lt;/b&gt; ភ្នាល់ទាំងអស់ &lt;b&gt;5&lt;/b&gt; ភ្នាល់ទ្វេដង (ចំនួនលើសដកពីក្រេឌីត)។ បន្ទាប់មកទាយបៀសន្លឹកបន្ទាប់៖ &lt;b&gt;Enter&lt;/b&gt; តូច ពី A ដល់ 7 &lt;b&gt;Space&lt;/b&gt; ធំ ពី 7 ដល់ K; លេខ 7 ឈ្នះទាំងពីរ។ ទាយត្រូវ ចំនួនភ្នាល់កើនទ្វេដង។ ជួរបៀបង្ហាញបៀចុងក្រោយដែលបានចេញ។&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;&lt;b&gt;The N pool&lt;/b&gt; grows by %1 with every right guess; when the amount at risk reaches %2 it is paid out. &lt;b&gt;The W pool&lt;/b&gt; takes a tenth of every lost guess and pays out when it holds %3 or more.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;រង្វាន់បន្ថែម N&lt;/b&gt; កើន %1 រាល់ពេលទាយត្រូវ; ពេលចំនួនភ្នាល់ឡើងដល់ %2 វាបើករង្វាន់ឲ្យ។ &lt;b&gt;រង្វាន់សន្សំ W&lt;/b&gt; យកមួយភាគដប់នៃរាល់ការទាយខុស ហើយបើករង្វាន់ឲ្យពេលវាមាន %3 ឬច្រើនជាងនេះ។&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;&lt;b&gt;The 888 bonus.&lt;/b&gt; A full house of three 8s, with no joker, staked %1 or more, pays a bonus on top: %2 at a stake of %1, %3 at 100 and %4 at 150.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;រង្វាន់ 888។&lt;/b&gt; ហ្វូលហៅស៍ដែលមានលេខ 8 បីសន្លឹក គ្មានចូកឃ័រ ភ្នាល់ពី %1 ឡើងទៅ ទទួលបានរង្វាន់បន្ថែម៖ %2 ពេលភ្នាល់ %1, %3 ពេលភ្នាល់ 100 និង %4 ពេលភ្នាល់ 150។&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;Return.&lt;/b&gt; Per credit staked, the pay table returns %1 with the machine&apos;s suggested holds and %2 with the best holds of every hand.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;ផលសងវិញ។&lt;/b&gt; ក្នុងមួយក្រេឌីតដែលភ្នាល់ តារាងប្រាក់ឈ្នះសងវិញ %1 បើទុកបៀតាមការណែនាំរបស់ម៉ាស៊ីន និង %2 បើទុកបៀល្អបំផុតគ្រប់ដៃ។&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;&lt;b&gt;Space&lt;/b&gt; adds a credit to the stake (up to 150; at 150 or with the last credit it deals). &lt;b&gt;Enter&lt;/b&gt; deals, then draws; after a hand it stakes the last stake again. &lt;b&gt;1&lt;/b&gt; to &lt;b&gt;5&lt;/b&gt; keep or release a card: the machine suggests what to keep. &lt;b&gt;Backspace&lt;/b&gt; takes a win into the credit; press it again to count faster. &lt;b&gt;Esc&lt;/b&gt; saves the credit and quits. &lt;b&gt;F1&lt;/b&gt; shows this page, and again the strategy chart; any other key or a click closes it. &lt;b&gt;F11&lt;/b&gt; switches fullscreen, &lt;b&gt;M&lt;/b&gt; the sound, &lt;b&gt;T&lt;/b&gt; the trainer (the best hold of each hand dealt, and what your own holds cost). &lt;b&gt;D&lt;/b&gt; opens the drill between hands: your costliest hands dealt again, for practice. &lt;b&gt;S&lt;/b&gt; shows the statistics of the recorded games against the exact figures. &lt;b&gt;F10&lt;/b&gt; is the operator&apos;s credit dialog. The buttons under the screen are the same keys (BET is Space, DEAL / DRAW Enter, COLLECT Backspace), lit while they can act; a click on a card keeps or releases it.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Space&lt;/b&gt; បន្ថែមមួយក្រេឌីតទៅភ្នាល់ (រហូតដល់ 150; ពេលដល់ 150 ឬពេលដាក់ក្រេឌីតចុងក្រោយ វាចែកបៀ)។ &lt;b&gt;Enter&lt;/b&gt; ចែកបៀ រួចដូរបៀ; ក្រោយមួយដៃ វាភ្នាល់ចំនួនមុនម្ដងទៀត។ &lt;b&gt;1&lt;/b&gt; ដល់ &lt;b&gt;5&lt;/b&gt; ទុក ឬលែងបៀមួយសន្លឹក៖ ម៉ាស៊ីនណែនាំបៀដែលគួរទុក។ &lt;b&gt;Backspace&lt;/b&gt; យកប្រាក់ឈ្នះចូលក្រេឌីត; ចុចម្ដងទៀតដើម្បីរាប់លឿនជាងមុន។ &lt;b&gt;Esc&lt;/b&gt; រក្សាទុកក្រេឌីត ហើយចាកចេញ។ &lt;b&gt;F1&lt;/b&gt; បង្ហាញទំព័រនេះ ហើយចុចម្ដងទៀតបង្ហាញតារាងយុទ្ធសាស្ត្រ; គ្រាប់ចុចផ្សេងទៀត ឬការចុចកណ្ដុរ បិទវាវិញ។ &lt;b&gt;F11&lt;/b&gt; បិទបើកពេញអេក្រង់ &lt;b&gt;M&lt;/b&gt; បិទបើកសំឡេង &lt;b&gt;T&lt;/b&gt; បិទបើកការហ្វឹកហាត់ (ការទុកបៀល្អបំផុតនៃដៃនីមួយៗដែលបានចែក និងការខាតដែលការទុកបៀរបស់អ្នកបង្កឡើង)។ &lt;b&gt;D&lt;/b&gt; បើកការហាត់នៅចន្លោះដៃ៖ ដៃដែលអ្នកខាតច្រើនជាងគេត្រូវចែកម្ដងទៀត សម្រាប់ហាត់។ &lt;b&gt;S&lt;/b&gt; បង្ហាញស្ថិតិនៃល្បែងដែលបានកត់ត្រា ធៀបនឹងតួលេខពិតប្រាកដ។ &lt;b&gt;F10&lt;/b&gt; ជាប្រអប់បញ្ចូលក្រេឌីតរបស់ប្រតិបត្តិករ។ ប៊ូតុងនៅក្រោមអេក្រង់ គឺជាគ្រាប់ចុចទាំងនោះដដែល (ភ្នាល់ គឺ Space, ចែក / ដូរ គឺ Enter, យកប្រាក់ គឺ Backspace) ហើយភ្លឺនៅពេលដែលវាអាចប្រើបាន; ចុចលើបៀមួយសន្លឹក ដើម្បីទុក ឬលែងវា។&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;&lt;b&gt;What a guess is worth.&lt;/b&gt; A guess wins 7 times in 13, so a credit risked comes back as %1 on average, and as %2 with the W pool&apos;s tenth of every lost guess. The N pool&apos;s %3 a right guess come only when the amount reaches %4.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;តម្លៃនៃការទាយមួយដង។&lt;/b&gt; ការទាយត្រូវ 7 ដងក្នុង 13 ដង ដូច្នេះមួយក្រេឌីតដែលភ្នាល់ ត្រឡប់មកវិញជាមធ្យម %1 និង %2 បើរាប់មួយភាគដប់នៃរាល់ការទាយខុស ដែលរង្វាន់សន្សំ W សងវិញ។ រង្វាន់បន្ថែម N %3 ក្នុងមួយការទាយត្រូវ បានមកតែពេលចំនួនភ្នាល់ឡើងដល់ %4 ប៉ុណ្ណោះ។&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>a straight and a flush at once, a royal flush of real cards included</source>
+        <translation>រត់តគ្នា និងប្រភេទដូចគ្នាក្នុងពេលតែមួយ រួមទាំងរ៉ូយ៉ាល់ហ្វ្លាសនៃបៀពិត</translation>
+    </message>
+    <message>
+        <source>four jokers and any card (never a royal flush of real cards)</source>
+        <translation>ចូកឃ័របួន និងបៀណាមួយ (មិនមែនរ៉ូយ៉ាល់ហ្វ្លាសនៃបៀពិតទេ)</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Keys of your own.&lt;/b&gt; The keypad&apos;s digits and Enter work as the main ones. In the [keys] section of the player&apos;s settings (~/.config/quibo/player.conf) each key above may be given further keys, and F1, F2, F11, M, T, D and S moved, by name: hold1 = Q Keypad7, statistics = G.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;គ្រាប់ចុចផ្ទាល់ខ្លួន។&lt;/b&gt; លេខ និង Enter នៃក្ដារលេខ ធ្វើការដូចគ្រាប់ចុចមេ។ នៅក្នុងផ្នែក [keys] នៃការកំណត់របស់អ្នកលេង (~/.config/quibo/player.conf) គ្រាប់ចុចនីមួយៗខាងលើ អាចមានគ្រាប់ចុចបន្ថែម ហើយ F1, F2, F11, M, T, D និង S អាចប្ដូរទៅគ្រាប់ផ្សេង តាមឈ្មោះ៖ hold1 = Q Keypad7, statistics = G។&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Your keys: %1.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;គ្រាប់ចុចរបស់អ្នក៖ %1។&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Double-up.&lt;/b&gt; After a win, &lt;b&gt;1&lt;/b&gt; gambles half of it (the other half goes to the credit), &lt;b&gt;3&lt;/b&gt; all of it, &lt;b&gt;5&lt;/b&gt; twice it (the extra comes from the credit). Then guess the next card: &lt;b&gt;Enter&lt;/b&gt; for Small, ace to 7, &lt;b&gt;Space&lt;/b&gt; for Big, 7 to king; a 7 wins both. A right guess doubles the amount at risk. The row of cards shows the last six drawn, and the next card is never one of them.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;ភ្នាល់ទ្វេ។&lt;/b&gt; ក្រោយពេលឈ្នះ &lt;b&gt;1&lt;/b&gt; ភ្នាល់ពាក់កណ្ដាលនៃប្រាក់ឈ្នះ (ពាក់កណ្ដាលទៀតចូលក្រេឌីត) &lt;b&gt;3&lt;/b&gt; ភ្នាល់ទាំងអស់ &lt;b&gt;5&lt;/b&gt; ភ្នាល់ទ្វេដង (ចំនួនលើសដកពីក្រេឌីត)។ បន្ទាប់មកទាយបៀសន្លឹកបន្ទាប់៖ &lt;b&gt;Enter&lt;/b&gt; តូច ពី A ដល់ 7 &lt;b&gt;Space&lt;/b&gt; ធំ ពី 7 ដល់ K; លេខ 7 ឈ្នះទាំងពីរ។ ទាយត្រូវ ចំនួនភ្នាល់កើនទ្វេដង។ ជួរបៀបង្ហាញបៀប្រាំមួយសន្លឹកចុងក្រោយដែលបានចេញ ហើយបៀសន្លឹកបន្ទាប់ មិនដែលដូចសន្លឹកណាមួយក្នុងចំណោមនោះទេ។&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;The N pool&lt;/b&gt; grows by %1 with every right guess; when the amount at risk reaches %2 it is paid out. It goes back to 0 when a guess is lost or the win is collected. &lt;b&gt;The W pool&lt;/b&gt; takes a tenth of every lost guess and pays out when it holds %3 or more.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;រង្វាន់បន្ថែម N&lt;/b&gt; កើន %1 រាល់ពេលទាយត្រូវ; ពេលចំនួនភ្នាល់ឡើងដល់ %2 វាបើករង្វាន់ឲ្យ។ វាត្រឡប់ទៅ 0 វិញ ពេលទាយខុស ឬពេលយកប្រាក់ឈ្នះ។ &lt;b&gt;រង្វាន់សន្សំ W&lt;/b&gt; យកមួយភាគដប់នៃរាល់ការទាយខុស ហើយបើករង្វាន់ឲ្យពេលវាមាន %3 ឬច្រើនជាងនេះ។&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Return.&lt;/b&gt; Per credit staked, the pay table returns %1 with the machine&apos;s suggested holds (it returns %3 of what is staked) and %2 with the best holds of every hand.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;ផលសងវិញ។&lt;/b&gt; ក្នុងមួយក្រេឌីតដែលភ្នាល់ តារាងប្រាក់ឈ្នះសងវិញ %1 បើទុកបៀតាមការណែនាំរបស់ម៉ាស៊ីន (វាសងវិញ %3 នៃអ្វីដែលបានភ្នាល់) និង %2 បើទុកបៀល្អបំផុតគ្រប់ដៃ។&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Space&lt;/b&gt; adds a credit to the stake (up to 150; at 150 or with the last credit it deals). &lt;b&gt;Enter&lt;/b&gt; deals, then draws; after a hand it stakes the last stake again. &lt;b&gt;1&lt;/b&gt; to &lt;b&gt;5&lt;/b&gt; keep or release a card: the machine suggests what to keep. &lt;b&gt;Backspace&lt;/b&gt; takes a win into the credit; press it again to count faster. &lt;b&gt;Esc&lt;/b&gt; saves the credit and quits. &lt;b&gt;F1&lt;/b&gt; shows this page, and again the strategy chart; Left and Right turn their pages, any other key or a click closes them. &lt;b&gt;F11&lt;/b&gt; switches fullscreen, &lt;b&gt;M&lt;/b&gt; the sound, &lt;b&gt;T&lt;/b&gt; the trainer (the best hold of each hand dealt, and what your own holds cost). &lt;b&gt;D&lt;/b&gt; opens the drill between hands: your costliest hands dealt again, for practice. &lt;b&gt;S&lt;/b&gt; shows the statistics of the recorded games against the exact figures. &lt;b&gt;F2&lt;/b&gt; shows the operator&apos;s records: Left and Right step through a recorded game as it was played, Up and Down go to another game, then to the meters and the event log. &lt;b&gt;F10&lt;/b&gt; is the operator&apos;s credit dialog. The buttons under the screen are the same keys (BET is Space, DEAL / DRAW Enter, COLLECT Backspace), lit while they can act; a click on a card keeps or releases it.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Space&lt;/b&gt; បន្ថែមមួយក្រេឌីតទៅភ្នាល់ (រហូតដល់ 150; ពេលដល់ 150 ឬពេលដាក់ក្រេឌីតចុងក្រោយ វាចែកបៀ)។ &lt;b&gt;Enter&lt;/b&gt; ចែកបៀ រួចដូរបៀ; ក្រោយមួយដៃ វាភ្នាល់ចំនួនមុនម្ដងទៀត។ &lt;b&gt;1&lt;/b&gt; ដល់ &lt;b&gt;5&lt;/b&gt; ទុក ឬលែងបៀមួយសន្លឹក៖ ម៉ាស៊ីនណែនាំបៀដែលគួរទុក។ &lt;b&gt;Backspace&lt;/b&gt; យកប្រាក់ឈ្នះចូលក្រេឌីត; ចុចម្ដងទៀតដើម្បីរាប់លឿនជាងមុន។ &lt;b&gt;Esc&lt;/b&gt; រក្សាទុកក្រេឌីត ហើយចាកចេញ។ &lt;b&gt;F1&lt;/b&gt; បង្ហាញទំព័រនេះ ហើយចុចម្ដងទៀតបង្ហាញតារាងយុទ្ធសាស្ត្រ; Left និង Right បើកទំព័ររបស់វា គ្រាប់ចុចផ្សេងទៀត ឬការចុចកណ្ដុរ បិទវាវិញ។ &lt;b&gt;F11&lt;/b&gt; បិទបើកពេញអេក្រង់ &lt;b&gt;M&lt;/b&gt; បិទបើកសំឡេង &lt;b&gt;T&lt;/b&gt; បិទបើកការហ្វឹកហាត់ (ការទុកបៀល្អបំផុតនៃដៃនីមួយៗដែលបានចែក និងការខាតដែលការទុកបៀរបស់អ្នកបង្កឡើង)។ &lt;b&gt;D&lt;/b&gt; បើកការហាត់នៅចន្លោះដៃ៖ ដៃដែលអ្នកខាតច្រើនជាងគេត្រូវចែកម្ដងទៀត សម្រាប់ហាត់។ &lt;b&gt;S&lt;/b&gt; បង្ហាញស្ថិតិនៃល្បែងដែលបានកត់ត្រា ធៀបនឹងតួលេខពិតប្រាកដ។ &lt;b&gt;F2&lt;/b&gt; បង្ហាញកំណត់ត្រារបស់ប្រតិបត្តិករ៖ Left និង Right ដើរតាមជំហាននៃល្បែងដែលបានកត់ត្រា ដូចដែលវាបានលេង Up និង Down ទៅល្បែងផ្សេង បន្ទាប់មកទៅម៉ែត្រ និងកំណត់ហេតុព្រឹត្តិការណ៍។ &lt;b&gt;F10&lt;/b&gt; ជាប្រអប់បញ្ចូលក្រេឌីតរបស់ប្រតិបត្តិករ។ ប៊ូតុងនៅក្រោមអេក្រង់ គឺជាគ្រាប់ចុចទាំងនោះដដែល (ភ្នាល់ គឺ Space, ចែក / ដូរ គឺ Enter, យកប្រាក់ គឺ Backspace) ហើយភ្លឺនៅពេលដែលវាអាចប្រើបាន; ចុចលើបៀមួយសន្លឹក ដើម្បីទុក ឬលែងវា។&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -631,6 +639,13 @@
     <message>
         <source>Credits given up</source>
         <translation>ក្រេឌីតដែលបានខាត</translation>
+    </message>
+</context>
+<context>
+    <name>OverlayPage</name>
+    <message>
+        <source>Page %1 of %2: Left and Right turn</source>
+        <translation>ទំព័រ %1 នៃ %2៖ Left និង Right បើកទំព័រ</translation>
     </message>
 </context>
 <context>

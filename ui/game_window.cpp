@@ -30,13 +30,14 @@ constexpr int kMain = static_cast<int>(Window::Main);
 
 GameWindow::GameWindow(Machine& machine, Journal journal)
     : machine_(machine),
+      keys_(LoadKeyMap()),
       paintedRevision_(machine.screen.revision),
       litRevision_(machine.screen.revision),
       dialog_(
           machine,
           [this](const std::function<void()>& call) { RunStep(StepKind::Dialog, 0, call); },
           [this] { return CodeLockedFor(journal_); }),
-      help_(this),
+      help_(this, keys_),
       chart_(this),
       drill_(this),
       trainer_(this, [this] { OpenDrill(); }),
@@ -114,9 +115,11 @@ void GameWindow::paintEvent(QPaintEvent* event) {
 }
 
 void GameWindow::keyPressEvent(QKeyEvent* event) {
-    if (CabinetKey(*event)) return;
+    const KeyUse use =
+        UseOfKey(keys_, KeyCodeOf(event->key(), event->modifiers(), event->nativeScanCode()));
+    if (CabinetKey(*event, use)) return;
     // Auto-repeat included: a held key presses again, as the machine expects.
-    PressKey(KeyCodeOf(event->key(), event->modifiers(), event->nativeScanCode()));
+    PressKey(use.code);
 }
 
 void GameWindow::PressKey(int code) {
@@ -220,18 +223,21 @@ void GameWindow::CycleTrainer() {
     panel_.Show(look);
 }
 
-bool GameWindow::CabinetKey(const QKeyEvent& event) {
+bool GameWindow::CabinetKey(const QKeyEvent& event, KeyUse use) {
     if (drill_.isVisible()) {
         drill_.TakeKey(event);
         return true;
     }
     // F1 on the help page turns to the chart; any other key closes a page,
     // and goes no further.
-    if (help_.isVisible() && event.key() == Qt::Key_F1) {
+    if (help_.isVisible() && use == KeyUse{true, kWindowHelp}) {
         help_.hide();
         chart_.Open(StakeInForce(machine_.state));
         return true;
     }
+    for (OverlayPage* page :
+         {static_cast<OverlayPage*>(&help_), static_cast<OverlayPage*>(&chart_)})
+        if (page->isVisible() && TurnPageByKey(*page, event)) return true;
     if (help_.isVisible() || chart_.isVisible() || statistics_.isVisible()) {
         ClosePage();
         return true;
@@ -240,20 +246,16 @@ bool GameWindow::CabinetKey(const QKeyEvent& event) {
         PageRecall(recall_, event);
         return true;
     }
-    if (event.key() == Qt::Key_F11) {
+    if (!use.window) return false;
+    // A held key acts once.
+    if (event.isAutoRepeat()) return true;
+    if (use.code == kWindowFullscreen)
         ToggleFullscreen();
-        return true;
-    }
-    if (event.key() == Qt::Key_D) {
-        if (!event.isAutoRepeat()) OpenDrill();
-        return true;
-    }
-    // The panel's own buttons, by their keys: a held key acts once.
-    if (const PanelButton* button = WindowActionKey(event.key())) {
-        if (!event.isAutoRepeat()) RunPanelAction(*button);
-        return true;
-    }
-    return false;
+    else if (use.code == kWindowDrill)
+        OpenDrill();
+    else if (const PanelButton* button = WindowActionKey(use.code))
+        RunPanelAction(*button);
+    return true;
 }
 
 void GameWindow::ToggleFullscreen() {

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "core/machine.h"
+#include "input/key_map.h"
 #include "journal/journal.h"
 #include "ui/button_panel.h"
 #include "ui/chart_page.h"
@@ -76,11 +77,13 @@ private:
     bool ClosePage();
     void ToggleSound();
     void CycleTrainer();
-    // The keys the window keeps for itself (F1, F2, F11, M, T, D, S); true when it took the key.
-    bool CabinetKey(const QKeyEvent& event);
+    // The keys the window keeps for itself (F1, F2, F11, M, T, D, S unless
+    // moved) and those of its pages; true when it took the key.
+    bool CabinetKey(const QKeyEvent& event, KeyUse use);
     void ToggleFullscreen();
 
     Machine& machine_;
+    const KeyMap keys_;
     QTimer timer_;
     std::uint64_t paintedRevision_;
     std::uint64_t litRevision_;

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "core/hand_class.h"
+#include "input/key_names.h"
 #include "return_figures.h"
 #include "sequencer/bonus.h"
 #include "sequencer/pools.h"
@@ -21,10 +22,11 @@ constexpr const char* kRowMakers[kPayRowCount + 1] = {
     QT_TRANSLATE_NOOP("HelpPage", "five cards of one suit"),
     QT_TRANSLATE_NOOP("HelpPage", "three of a kind and a pair"),
     QT_TRANSLATE_NOOP("HelpPage", "four of a kind, or three jokers and any card"),
-    QT_TRANSLATE_NOOP("HelpPage", "a straight and a flush at once"),
+    QT_TRANSLATE_NOOP("HelpPage",
+                      "a straight and a flush at once, a royal flush of real cards included"),
     QT_TRANSLATE_NOOP("HelpPage",
                       "four of a kind with a joker, three with two jokers, a pair with three"),
-    QT_TRANSLATE_NOOP("HelpPage", "four jokers and any card"),
+    QT_TRANSLATE_NOOP("HelpPage", "four jokers and any card (never a royal flush of real cards)"),
     QT_TRANSLATE_NOOP("HelpPage", "five jokers"),
 };
 
@@ -36,9 +38,34 @@ QString Row(int row) {
         .arg(QCoreApplication::translate("HelpPage", kRowMakers[row]));
 }
 
+// Each action the player gave keys to, with them: "hold1 Q, Keypad7; statistics G".
+QString PlayersKeys(const KeyMap& keys) {
+    QStringList actions;
+    for (const KeyAction& action : kKeyActions) {
+        QStringList names;
+        for (int key : PlayersKeysFor(keys, action))
+            names << QString::fromStdString(KeyName(key));
+        if (!names.isEmpty()) actions << QString("%1 %2").arg(action.name, names.join(", "));
+    }
+    return actions.join("; ");
+}
+
+QString KeysOfYourOwn(const KeyMap& keys) {
+    QString text = QCoreApplication::translate(
+        "HelpPage",
+        "<p><b>Keys of your own.</b> The keypad's digits and Enter work as the main ones. In "
+        "the [keys] section of the player's settings (~/.config/quibo/player.conf) each key "
+        "above may be given further keys, and F1, F2, F11, M, T, D and S moved, by name: "
+        "hold1 = Q Keypad7, statistics = G.</p>");
+    const QString own = PlayersKeys(keys);
+    if (!own.isEmpty())
+        text += QCoreApplication::translate("HelpPage", "<p>Your keys: %1.</p>").arg(own);
+    return text;
+}
+
 }  // namespace
 
-QString HelpPageHtml() {
+QString HelpPageHtml(const KeyMap& keys) {
     QString rows;
     for (int row = kPayRowCount; row >= 1; --row)
         rows += Row(row);
@@ -51,15 +78,20 @@ QString HelpPageHtml() {
                "last stake again. <b>1</b> to <b>5</b> keep or release a card: the machine "
                "suggests what to keep. <b>Backspace</b> takes a win into the credit; press it "
                "again to count faster. <b>Esc</b> saves the credit and quits. <b>F1</b> shows "
-               "this page, and again the strategy chart; any other key or a click closes it. "
+               "this page, and again the strategy chart; Left and Right turn their pages, any "
+               "other key or a click closes them. "
                "<b>F11</b> switches fullscreen, <b>M</b> "
                "the sound, <b>T</b> the trainer (the best hold of each hand dealt, and what "
                "your own holds cost). <b>D</b> opens the drill between hands: your costliest "
                "hands dealt again, for practice. <b>S</b> shows the statistics of the "
                "recorded games against the exact figures. "
-               "<b>F10</b> is the operator's credit dialog. The buttons under the screen are "
+               "<b>F2</b> shows the operator's records: Left and Right step through a "
+               "recorded game as it was played, Up and Down go to another game, then to the "
+               "meters and the event log. <b>F10</b> is the operator's credit dialog. The buttons "
+               "under the screen are "
                "the same keys (BET is Space, DEAL / DRAW Enter, COLLECT Backspace), lit "
                "while they can act; a click on a card keeps or releases it.</p>") +
+           KeysOfYourOwn(keys) +
            QCoreApplication::translate(
                "HelpPage",
                "<p><b>The joker.</b> Every position dealt or drawn turns into a joker 1 time in "
@@ -71,11 +103,13 @@ QString HelpPageHtml() {
                "goes to the credit), <b>3</b> all of it, <b>5</b> twice it (the extra comes from "
                "the credit). Then guess the next card: <b>Enter</b> for Small, ace to 7, "
                "<b>Space</b> for Big, 7 to king; a 7 wins both. A right guess doubles the "
-               "amount at risk. The row of cards shows the last ones drawn.</p>") +
+               "amount at risk. The row of cards shows the last six drawn, and the next card "
+               "is never one of them.</p>") +
            QCoreApplication::translate(
                "HelpPage",
                "<p><b>The N pool</b> grows by %1 with every right guess; when the amount at "
-               "risk reaches %2 it is paid out. <b>The W pool</b> takes a tenth of every lost "
+               "risk reaches %2 it is paid out. It goes back to 0 when a guess is lost or the "
+               "win is collected. <b>The W pool</b> takes a tenth of every lost "
                "guess and pays out when it holds %3 or more.</p>")
                .arg(kNPoolPerWonGuess)
                .arg(kNPoolAwardStake)
@@ -101,13 +135,15 @@ QString HelpPageHtml() {
            QCoreApplication::translate(
                "HelpPage",
                "<p><b>Return.</b> Per credit staked, the pay table returns %1 with the "
-               "machine's suggested holds and %2 with the best holds of every hand.</p>")
+               "machine's suggested holds (it returns %3 of what is staked) and %2 with the "
+               "best holds of every hand.</p>")
                .arg(ReturnText(kMachineReturnDecimal))
-               .arg(ReturnText(kBestReturnDecimal));
+               .arg(ReturnText(kBestReturnDecimal))
+               .arg(PercentText(kMachineReturnDecimal));
 }
 
-HelpPage::HelpPage(QWidget* parent) : OverlayPage(parent, "Help") {
-    LayOut(HelpPageHtml());
+HelpPage::HelpPage(QWidget* parent, const KeyMap& keys) : OverlayPage(parent, "Help") {
+    LayOut(HelpPageHtml(keys));
 }
 
 }  // namespace quibo

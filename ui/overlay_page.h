@@ -4,6 +4,7 @@
 // closes it; the machine runs on underneath.
 #pragma once
 
+#include <QKeyEvent>
 #include <QString>
 #include <QTextDocument>
 #include <QWidget>
@@ -14,6 +15,12 @@ class OverlayPage : public QWidget {
 public:
     OverlayPage(QWidget* parent, const QString& accessibleName);
 
+    // A text too long for the canvas at readable sizes is cut into pages.
+    int PageCount() const { return pages_; }
+    int PageShown() const { return shown_; }
+    // Turns `step` pages on or back; false (and no turn) past either end.
+    bool TurnPage(int step);
+
 protected:
     void LayOut(const QString& html);
     void paintEvent(QPaintEvent* event) override;
@@ -21,9 +28,17 @@ protected:
 
 private:
     QTextDocument page_;
+    int pages_ = 1;
+    int shown_ = 0;
 };
+
+// Right, Down and Page Down turn a page on; Left, Up and Page Up back. True
+// when the key is one of them, whether or not the page could turn.
+bool TurnPageByKey(OverlayPage& page, const QKeyEvent& event);
 
 // A return per unit staked as a page states it, from the analyzer's decimal.
 QString ReturnText(const char* decimal);
+// The same return as a percentage of what is staked, to a tenth.
+QString PercentText(const char* decimal);
 
 }  // namespace quibo

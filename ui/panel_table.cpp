@@ -5,6 +5,7 @@
 
 #include "control/key_probe.h"
 #include "core/double_up_states.h"
+#include "ui/qt_keys.h"
 
 namespace quibo {
 
@@ -29,9 +30,10 @@ PanelLook PanelLookOf(const Machine& m, bool muted, TrainerMode trainer) {
     return look;
 }
 
-const PanelButton* WindowActionKey(int qtKey) {
+const PanelButton* WindowActionKey(int code) {
     for (const PanelButton& button : kPanelButtons)
-        if (button.action != PanelAction::Key && button.qtKey == qtKey) return &button;
+        if (button.action != PanelAction::Key && KeyCodeOf(button.qtKey, {}, 0) == code)
+            return &button;
     return nullptr;
 }
 

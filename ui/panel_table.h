@@ -162,8 +162,8 @@ struct PanelLook {
 PanelLook PanelLookOf(const Machine& m, bool muted, TrainerMode trainer);
 
 // The button whose action is the window's own (help, sound, trainer,
-// recall, statistics) for this Qt key; null for any other key, which goes to the machine.
-const PanelButton* WindowActionKey(int qtKey);
+// recall, statistics) for this key code; null for any other key.
+const PanelButton* WindowActionKey(int code);
 
 // What a button reads in this look.
 const char* PanelText(const PanelButton& button, const PanelLook& look);

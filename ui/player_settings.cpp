@@ -1,6 +1,7 @@
 #include "ui/player_settings.h"
 
 #include <QSettings>
+#include <iostream>
 #include <iterator>
 
 namespace quibo {
@@ -51,6 +52,20 @@ double LoadTutorShare() {
     return QSettings(kOrganisation, kApplication)
         .value("trainer/tutorShare", kTutorDefaultShare)
         .toDouble();
+}
+
+KeyMap LoadKeyMap() {
+    QSettings store(kOrganisation, kApplication);
+    store.beginGroup("keys");
+    std::vector<KeyEntry> entries;
+    // A value with commas reads as a list: its items are keys too.
+    for (const QString& action : store.childKeys())
+        entries.emplace_back(action.toStdString(),
+                             store.value(action).toStringList().join(' ').toStdString());
+    KeyMap map = ReadKeyMap(entries);
+    for (const std::string& problem : map.problems)
+        std::cerr << "quibo: keys: " << problem << '\n';
+    return map;
 }
 
 Lettering LoadLettering() {

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 
+#include "input/key_map.h"
 #include "trainer/trainer_session.h"
 #include "ui/lettering.h"
 
@@ -28,6 +29,10 @@ void SaveTrainerMode(TrainerMode mode);
 double LoadTutorShare();
 // A mistake that gives up more than this a unit staked is major.
 double LoadMajorMistakeLine();
+
+// The [keys] section: further keys for the machine's, moved window keys.
+// Entries it passes over are said on standard error.
+KeyMap LoadKeyMap();
 
 // The language chosen with --lang at an earlier start; English at first.
 Lettering LoadLettering();

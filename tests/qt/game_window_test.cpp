@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
+#include <QSettings>
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
@@ -27,6 +28,7 @@ namespace {
 using testing::AnyNonBlack;
 using testing::SendKey;
 using testing::TestMachine;
+using testing::Ticks;
 
 TEST(GameWindow, DeliversKeysToTheEngineAndPaintsTheModel) {
     TestMachine t;
@@ -190,6 +192,43 @@ TEST(GameWindow, MTogglesTheKeptMuteAndNeverReachesTheMachine) {
     EXPECT_EQ(t.s().keyCount, presses) << "the key handler saw M";
     SendKey(window, Qt::Key_Space, " ");
     EXPECT_EQ(t.s().keyCount, presses + 1);
+}
+
+void SendKeypadKey(GameWindow& window, Qt::Key key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::KeypadModifier);
+    QCoreApplication::sendEvent(&window, &press);
+}
+
+// The player's [keys]: B bets, Q holds card 2, the sound moved to G leaves M
+// to the machine; the keypad's digits and Enter act as the main ones.
+TEST(GameWindow, ThePlayersKeysAndTheKeypadActAsTheMachinesOwn) {
+    QSettings settings("quibo", "player");
+    settings.setValue("keys/bet", "B");
+    settings.setValue("keys/hold2", "Q");
+    settings.setValue("keys/sound", "G");
+    TestMachine t;
+    GameWindow window(t.m);
+    settings.remove("keys");
+
+    SendKey(window, Qt::Key_B, "b");
+    EXPECT_EQ(t.s().stake, 1);
+    SendKeypadKey(window, Qt::Key_Enter);
+    EXPECT_EQ(t.s().handPhase, 1);
+    Ticks(window, 40);
+    const Whole held = t.s().holdFlag2;
+    SendKeypadKey(window, Qt::Key_2);
+    EXPECT_EQ(t.s().holdFlag2, held + 1);
+    SendKey(window, Qt::Key_Q, "q");
+    EXPECT_EQ(t.s().holdFlag2, held + 2);
+
+    const Whole presses = t.s().keyCount;
+    SendKey(window, Qt::Key_M, "m");
+    EXPECT_FALSE(MutedSetting());
+    EXPECT_EQ(t.s().keyCount, presses + 1) << "M is a plain key once the sound moved";
+    SendKey(window, Qt::Key_G, "g");
+    EXPECT_TRUE(MutedSetting());
+    EXPECT_EQ(t.s().keyCount, presses + 1);
+    SendKey(window, Qt::Key_G, "g");
 }
 
 // Where there is no sound device (as here, offscreen) the game is silent;

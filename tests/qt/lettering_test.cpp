@@ -41,14 +41,14 @@ public:
     }
 };
 
-// Drawn on a page twice the canvas's height at 1x, the text must end within
-// the canvas: below it there is only the background. The strategy chart is
-// drawn for each run of stakes that has a chart of its own.
+// Drawn on a page twice the canvas's height at 1x, each page of the text must
+// end within the canvas: below it there is only the background. The strategy
+// chart is drawn for each run of stakes that has a chart of its own.
 TEST(OverlayPageLettering, EveryPageFitsTheCanvasInEachLanguage) {
     struct Page {
         const char* name;
         std::function<QString()> html;
-        std::function<std::unique_ptr<QWidget>()> make;
+        std::function<std::unique_ptr<OverlayPage>()> make;
     };
     auto chart = [](int stake) {
         return Page{"chart", [stake] { return ChartPageHtml(stake); },
@@ -58,11 +58,13 @@ TEST(OverlayPageLettering, EveryPageFitsTheCanvasInEachLanguage) {
                         return page;
                     }};
     };
-    const Page pages[] = {
-        {"help", HelpPageHtml, [] { return std::make_unique<HelpPage>(nullptr); }},
-        chart(1),
-        chart(15),
-        chart(kStakeLimit)};
+    // The player's own keys make the help page its longest.
+    const KeyMap keys = ReadKeyMap({{"hold1", "Q Keypad7"}, {"statistics", "G"}, {"drill", "P"}});
+    const Page pages[] = {{"help", [&keys] { return HelpPageHtml(keys); },
+                           [&keys] { return std::make_unique<HelpPage>(nullptr, keys); }},
+                          chart(1),
+                          chart(15),
+                          chart(kStakeLimit)};
     for (const Page& page : pages) {
         QString english;
         for (Lettering lettering : {Lettering::English, Lettering::Khmer}) {
@@ -72,19 +74,24 @@ TEST(OverlayPageLettering, EveryPageFitsTheCanvasInEachLanguage) {
                 english = page.html();
             else
                 EXPECT_NE(page.html(), english) << "the page is not translated";
-            const std::unique_ptr<QWidget> widget = page.make();
+            const std::unique_ptr<OverlayPage> widget = page.make();
             widget->resize(kCanvasPixelsWide, 2 * kCanvasPixelsHigh);
-            const QImage image = widget->grab().toImage();
-            const QColor background = image.pixelColor(0, 0);
-            int inkBelow = 0;
-            for (int y = kCanvasPixelsHigh; y < image.height(); ++y)
-                for (int x = 0; x < image.width(); ++x)
-                    if (image.pixelColor(x, y) != background) ++inkBelow;
-            EXPECT_EQ(inkBelow, 0);
-            int ink = 0;
-            for (int y = 0; y < kCanvasPixelsHigh; ++y)
-                if (image.pixelColor(kCanvasPixelsWide / 4, y) != background) ++ink;
-            EXPECT_GT(ink, 0) << "nothing drawn";
+            for (int shown = 0; shown < widget->PageCount(); ++shown) {
+                SCOPED_TRACE("page " + std::to_string(shown + 1));
+                if (shown > 0) ASSERT_TRUE(widget->TurnPage(1));
+                const QImage image = widget->grab().toImage();
+                const QColor background = image.pixelColor(0, 0);
+                int inkBelow = 0;
+                for (int y = kCanvasPixelsHigh; y < image.height(); ++y)
+                    for (int x = 0; x < image.width(); ++x)
+                        if (image.pixelColor(x, y) != background) ++inkBelow;
+                EXPECT_EQ(inkBelow, 0);
+                int ink = 0;
+                for (int y = 0; y < kCanvasPixelsHigh; ++y)
+                    if (image.pixelColor(kCanvasPixelsWide / 4, y) != background) ++ink;
+                EXPECT_GT(ink, 0) << "nothing drawn";
+            }
+            EXPECT_FALSE(widget->TurnPage(1)) << "a page past the last";
         }
     }
 }

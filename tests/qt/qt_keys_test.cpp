@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 
+#include "input/key_map.h"
 #include "ui/panel_table.h"
 
 namespace quibo {
@@ -93,11 +94,15 @@ TEST(KeyCodeOf, OtherKeysReachNoRule) {
 TEST(PanelKeys, EachButtonsKeyRunsTheButtonsAction) {
     for (const PanelButton& button : kPanelButtons) {
         SCOPED_TRACE(button.keyHint);
+        const int code = KeyCodeOf(button.qtKey, kNone, 0);
         if (button.action == PanelAction::Key) {
-            EXPECT_EQ(KeyCodeOf(button.qtKey, kNone, 0), button.key);
-            EXPECT_EQ(WindowActionKey(button.qtKey), nullptr);
+            EXPECT_EQ(code, button.key);
+            EXPECT_EQ(WindowActionKey(code), nullptr);
+            EXPECT_EQ(UseOfKey(ReadKeyMap({}), code), (KeyUse{false, code}));
         } else {
-            EXPECT_EQ(WindowActionKey(button.qtKey), &button);
+            EXPECT_EQ(WindowActionKey(code), &button);
+            // The key map knows it as the window's, so a player can move it.
+            EXPECT_EQ(UseOfKey(ReadKeyMap({}), code), (KeyUse{true, code}));
         }
     }
 }
