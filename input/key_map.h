@@ -1,6 +1,6 @@
 // Which key does what. The machine's own keys always act as they do; a
 // player may give each of them further keys, and may move the window's keys
-// (help, recall, fullscreen, sound, trainer, drill, statistics) to others.
+// (help, recall, fullscreen, sound, trainer, drill, statistics, calm) to others.
 // The keypad's digits act as the digit row's.
 #pragma once
 
@@ -22,6 +22,7 @@ inline constexpr int kWindowSound = kKeyLetterA + 'M' - 'A';
 inline constexpr int kWindowTrainer = kKeyLetterA + 'T' - 'A';
 inline constexpr int kWindowDrill = kKeyLetterA + 'D' - 'A';
 inline constexpr int kWindowStatistics = kKeyLetterA + 'S' - 'A';
+inline constexpr int kWindowCalm = kKeyLetterA + 'C' - 'A';
 
 struct KeyAction {
     const char* name;  // as the key map names it
@@ -29,7 +30,7 @@ struct KeyAction {
     bool machines;     // the machine's own key: it stays, and may gain others
 };
 
-inline constexpr std::array<KeyAction, 17> kKeyActions = {{
+inline constexpr std::array<KeyAction, 18> kKeyActions = {{
     {"bet", kKeySpace, true},
     {"deal", kKeyEnter, true},
     {"collect", kKeyBackspace, true},
@@ -47,6 +48,7 @@ inline constexpr std::array<KeyAction, 17> kKeyActions = {{
     {"trainer", kWindowTrainer, false},
     {"drill", kWindowDrill, false},
     {"statistics", kWindowStatistics, false},
+    {"calm", kWindowCalm, false},
 }};
 
 // What a press does: a key for the machine, or one of the window's actions,

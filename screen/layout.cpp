@@ -71,11 +71,11 @@ void AddPromptsAndPanels(Screen& s) {
     Picture(s, Elem::N_Pool2, "N_Pool2", {600, 450, 4815, 1665}, false, true);
     Picture(s, Elem::BonusText, "BonusText", {5400, 450, 5415, 3390}, true, true);
     for (int p = 1; p <= 5; ++p)
-        Picture(s, JokerElem(p), Indexed("Joker", p), {3600, 4350, 2100, 1995}, false, true);
+        Picture(s, JokerElem(p), Indexed("Joker", p), {3600, 4350, kCardWidth, 1995}, false, true);
     for (int c = 1; c <= 52; ++c)
-        Picture(s, CardElem(c), Indexed("Card", c), {6300, 4350, 2100, 1995}, false, true);
+        Picture(s, CardElem(c), Indexed("Card", c), {6300, 4350, kCardWidth, 1995}, false, true);
     for (int k = 0; k <= 1; ++k)
-        Picture(s, CoverElem(k), Indexed("Cover", k), {795, 4350, 2100, 1995}, false, true);
+        Picture(s, CoverElem(k), Indexed("Cover", k), {795, 4350, kCardWidth, 1995}, false, true);
 }
 
 void AddLabels(Screen& s) {

@@ -144,6 +144,9 @@ constexpr Elem Offset(Elem first, int k) {
 // 1..5, a card index 1..52 (the joker, 0, has no card picture of its own), a
 // cover 0..1 and a pay-table row 1..11. Outside its run an id would silently
 // name a neighbouring element.
+// A card's picture at its full width; a slide opens it from a thin strip.
+inline constexpr int kCardWidth = 2100;
+
 constexpr Elem JokerElem(int position) {
     assert(position >= 1 && position <= 5);
     return Offset(Elem::Joker1, position - 1);
@@ -191,6 +194,14 @@ struct Element {
     friend bool operator==(const Element&, const Element&) = default;
 };
 
+// How an element the machine is flashing this tick stands on a screen that
+// does not flash: a calm painter draws it so, the machine never reads it.
+struct SteadyLook {
+    Elem id = Elem::Count;
+    bool visible = true;
+    std::optional<Rgb> fore;  // none: the element's own
+};
+
 struct Screen {
     std::vector<Element> elements;  // indexed by Elem
     // Per window, top first.
@@ -201,7 +212,19 @@ struct Screen {
     // Bumped by every operation that changes what is drawn; the renderer
     // compares it to know whether anything needs repainting.
     std::uint64_t revision = 0;
+    // The elements flashing this tick (a blinking prompt, alternating
+    // panels, a pulsing colour), each as it would stand still; cleared at
+    // the start of every tick.
+    std::array<SteadyLook, 8> steady{};
+    int steadyCount = 0;
 };
+
+// Notes how a flashing element stands still, for this tick.
+inline void HoldSteady(Screen& screen, Elem id, bool visible, std::optional<Rgb> fore = {}) {
+    assert(screen.steadyCount < static_cast<int>(screen.steady.size()));
+    if (screen.steadyCount == static_cast<int>(screen.steady.size())) return;
+    screen.steady[static_cast<std::size_t>(screen.steadyCount++)] = {id, visible, fore};
+}
 
 // The screen as the layout defines it before any logic has run.
 Screen CreateScreen();

@@ -12,6 +12,7 @@ namespace quibo {
 // of the counter's decimal text, half steps ("11.5") never match. Inline:
 // every tick blinks a prompt.
 inline void Blink(Machine& m, Elem id) {
+    HoldSteady(m.screen, id, true);
     const double counter = m.state.blinkCounter;
     // Truncation tells a whole value as floor does, in a few instructions.
     // The counter runs 0..150.5; one beyond the range of long long blinks nothing.

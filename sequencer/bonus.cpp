@@ -22,6 +22,8 @@ void ShowBonus(Machine& m) {
         SetVisible(m.screen, pool, false);
 }
 
+constexpr std::uint8_t kBrightestPulse = 255;  // the pulse at its peak, bonusTick 100
+
 // Three phases on sequenceStep: the banner blinks, the amount's colour
 // pulses, then the bonus is counted into the stake a unit a tick.
 void BonusTick(Machine& m) {
@@ -30,10 +32,12 @@ void BonusTick(Machine& m) {
     if (s.bonusTick < 5) s.sequenceStep = kStepBonusBanner;
     if (s.bonusTick < 100) s.bonusTick += 5;
     if (s.sequenceStep == kStepBonusBanner) {
+        HoldSteady(m.screen, Elem::F888, true);
         if (s.bonusTick == 85 || s.bonusTick == 15) SetVisible(m.screen, Elem::F888, true);
         if (s.bonusTick == 45 || s.bonusTick == 5) SetVisible(m.screen, Elem::F888, false);
     }
     if (s.sequenceStep == kStepBonusPulse) {
+        HoldSteady(m.screen, Elem::Bonus, true, Rgb{kBrightestPulse, 60, kBrightestPulse});
         auto pulse = static_cast<std::uint8_t>(2 * s.bonusTick + 55);
         SetForeColour(m.screen, Elem::Bonus, Rgb{pulse, 60, pulse});
     }

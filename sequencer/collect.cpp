@@ -36,6 +36,7 @@ bool PayPool(Machine& m, const PoolPayout& pool) {
     s.doubleUpState = kDoubleUpCollecting;
     Whole& tick = s.*pool.tick;
     if (tick < 100) tick += 1;
+    HoldSteady(m.screen, pool.label, true, PaletteColour(pool.brightColour));
     if (tick == 85 || tick == 25)
         SetForeColour(m.screen, pool.label, PaletteColour(pool.brightColour));
     if (tick == 50 || tick == 1)

@@ -94,8 +94,11 @@ void IdleAfterLoss(Machine& m) {
 }
 
 // Two pictures in one place taking turns: `second` at its ticks, `first` at its tick.
+// Standing still, `steady` shows and the other hides.
 void Alternate(Machine& m, int tick, Elem first, int firstTick, Elem second,
-               std::initializer_list<int> secondTicks) {
+               std::initializer_list<int> secondTicks, Elem steady) {
+    HoldSteady(m.screen, first, steady == first);
+    HoldSteady(m.screen, second, steady == second);
     for (int t : secondTicks)
         if (tick == t) ShowOutcome(m, second, first);
     if (tick == firstTick) ShowOutcome(m, first, second);
@@ -145,11 +148,11 @@ void DoubleUpWaitTick(Machine& m) {
     // Warn when a lost guess would make the W pool pay, or a won one the N pool.
     if ((s.wPoolUnits + s.stake) / 10 + s.wPool >= kWPoolAward) {
         SetNumberCaption(m.screen, Elem::Pool_W, s.wPool);
-        Alternate(m, s.doubleUpTick, Elem::W_Pool1, 6, Elem::W_Pool2, {1, 11});
+        Alternate(m, s.doubleUpTick, Elem::W_Pool1, 6, Elem::W_Pool2, {1, 11}, Elem::W_Pool2);
     }
     if (s.nPool > 0 && s.stake >= kNPoolWithinOneWin)
-        Alternate(m, s.doubleUpTick, Elem::N_Pool1, 8, Elem::N_Pool2, {3});
-    Alternate(m, s.doubleUpTick, CoverElem(0), 3, CoverElem(1), {8});
+        Alternate(m, s.doubleUpTick, Elem::N_Pool1, 8, Elem::N_Pool2, {3}, Elem::N_Pool2);
+    Alternate(m, s.doubleUpTick, CoverElem(0), 3, CoverElem(1), {8}, CoverElem(0));
     if (s.doubleUpTick == 11) s.doubleUpTick = 1;
 }
 

@@ -19,6 +19,7 @@ namespace quibo {
 void OnTick(Machine& m) {
     if (m.ended) return;
     GameState& s = m.state;
+    m.screen.steadyCount = 0;
     if (s.slideActive == 0) StampSlideStart(m);                   // 1
     if (s.slideActive == 1) SlideInFrame(m);                      // 2
     if (s.evaluatePending == 1) EvaluateHand(s);                  // 3

@@ -3,6 +3,10 @@
 // passed over with a reason.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
 #include "input/key_map.h"
 #include "input/key_names.h"
 
@@ -89,11 +93,19 @@ TEST(KeyMap, EachPressDoesWhatTheMapSays) {
     }
 }
 
+const KeyAction& Action(std::string_view name) {
+    for (const KeyAction& action : kKeyActions)
+        if (name == action.name) return action;
+    throw std::invalid_argument("no action " + std::string(name));
+}
+
 TEST(KeyMap, ThePlayersKeysAreListedForTheHelpPage) {
     const KeyMap map = ReadKeyMap({{"hold1", "Q"}, {"statistics", "G"}});
-    EXPECT_EQ(PlayersKeysFor(map, kKeyActions[3]), std::vector<int>{Letter('Q')});
-    EXPECT_EQ(PlayersKeysFor(map, kKeyActions.back()), std::vector<int>{Letter('G')});
-    EXPECT_TRUE(PlayersKeysFor(map, kKeyActions[0]).empty());
+    EXPECT_EQ(PlayersKeysFor(map, Action("hold1")), std::vector<int>{Letter('Q')});
+    EXPECT_EQ(PlayersKeysFor(map, Action("statistics")), std::vector<int>{Letter('G')});
+    EXPECT_TRUE(PlayersKeysFor(map, Action("bet")).empty());
+    EXPECT_TRUE(PlayersKeysFor(map, Action("hold2")).empty())
+        << "its keypad key is no key of the player's";
 }
 
 TEST(KeyNames, EveryNamedKeyReadsBackAndOthersAreNoKeys) {

@@ -466,10 +466,6 @@
         <translation>ចូកឃ័របួន និងបៀណាមួយ (មិនមែនរ៉ូយ៉ាល់ហ្វ្លាសនៃបៀពិតទេ)</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;Keys of your own.&lt;/b&gt; The keypad&apos;s digits and Enter work as the main ones. In the [keys] section of the player&apos;s settings (~/.config/quibo/player.conf) each key above may be given further keys, and F1, F2, F11, M, T, D and S moved, by name: hold1 = Q Keypad7, statistics = G.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;គ្រាប់ចុចផ្ទាល់ខ្លួន។&lt;/b&gt; លេខ និង Enter នៃក្ដារលេខ ធ្វើការដូចគ្រាប់ចុចមេ។ នៅក្នុងផ្នែក [keys] នៃការកំណត់របស់អ្នកលេង (~/.config/quibo/player.conf) គ្រាប់ចុចនីមួយៗខាងលើ អាចមានគ្រាប់ចុចបន្ថែម ហើយ F1, F2, F11, M, T, D និង S អាចប្ដូរទៅគ្រាប់ផ្សេង តាមឈ្មោះ៖ hold1 = Q Keypad7, statistics = G។&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;Your keys: %1.&lt;/p&gt;</source>
         <translation>&lt;p&gt;គ្រាប់ចុចរបស់អ្នក៖ %1។&lt;/p&gt;</translation>
     </message>
@@ -488,6 +484,14 @@
     <message>
         <source>&lt;p&gt;&lt;b&gt;Space&lt;/b&gt; adds a credit to the stake (up to 150; at 150 or with the last credit it deals). &lt;b&gt;Enter&lt;/b&gt; deals, then draws; after a hand it stakes the last stake again. &lt;b&gt;1&lt;/b&gt; to &lt;b&gt;5&lt;/b&gt; keep or release a card: the machine suggests what to keep. &lt;b&gt;Backspace&lt;/b&gt; takes a win into the credit; press it again to count faster. &lt;b&gt;Esc&lt;/b&gt; saves the credit and quits. &lt;b&gt;F1&lt;/b&gt; shows this page, and again the strategy chart; Left and Right turn their pages, any other key or a click closes them. &lt;b&gt;F11&lt;/b&gt; switches fullscreen, &lt;b&gt;M&lt;/b&gt; the sound, &lt;b&gt;T&lt;/b&gt; the trainer (the best hold of each hand dealt, and what your own holds cost). &lt;b&gt;D&lt;/b&gt; opens the drill between hands: your costliest hands dealt again, for practice. &lt;b&gt;S&lt;/b&gt; shows the statistics of the recorded games against the exact figures. &lt;b&gt;F2&lt;/b&gt; shows the operator&apos;s records: Left and Right step through a recorded game as it was played, Up and Down go to another game, then to the meters and the event log. &lt;b&gt;F10&lt;/b&gt; is the operator&apos;s credit dialog. The buttons under the screen are the same keys (BET is Space, DEAL / DRAW Enter, COLLECT Backspace), lit while they can act; a click on a card keeps or releases it.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Space&lt;/b&gt; បន្ថែមមួយក្រេឌីតទៅភ្នាល់ (រហូតដល់ 150; ពេលដល់ 150 ឬពេលដាក់ក្រេឌីតចុងក្រោយ វាចែកបៀ)។ &lt;b&gt;Enter&lt;/b&gt; ចែកបៀ រួចដូរបៀ; ក្រោយមួយដៃ វាភ្នាល់ចំនួនមុនម្ដងទៀត។ &lt;b&gt;1&lt;/b&gt; ដល់ &lt;b&gt;5&lt;/b&gt; ទុក ឬលែងបៀមួយសន្លឹក៖ ម៉ាស៊ីនណែនាំបៀដែលគួរទុក។ &lt;b&gt;Backspace&lt;/b&gt; យកប្រាក់ឈ្នះចូលក្រេឌីត; ចុចម្ដងទៀតដើម្បីរាប់លឿនជាងមុន។ &lt;b&gt;Esc&lt;/b&gt; រក្សាទុកក្រេឌីត ហើយចាកចេញ។ &lt;b&gt;F1&lt;/b&gt; បង្ហាញទំព័រនេះ ហើយចុចម្ដងទៀតបង្ហាញតារាងយុទ្ធសាស្ត្រ; Left និង Right បើកទំព័ររបស់វា គ្រាប់ចុចផ្សេងទៀត ឬការចុចកណ្ដុរ បិទវាវិញ។ &lt;b&gt;F11&lt;/b&gt; បិទបើកពេញអេក្រង់ &lt;b&gt;M&lt;/b&gt; បិទបើកសំឡេង &lt;b&gt;T&lt;/b&gt; បិទបើកការហ្វឹកហាត់ (ការទុកបៀល្អបំផុតនៃដៃនីមួយៗដែលបានចែក និងការខាតដែលការទុកបៀរបស់អ្នកបង្កឡើង)។ &lt;b&gt;D&lt;/b&gt; បើកការហាត់នៅចន្លោះដៃ៖ ដៃដែលអ្នកខាតច្រើនជាងគេត្រូវចែកម្ដងទៀត សម្រាប់ហាត់។ &lt;b&gt;S&lt;/b&gt; បង្ហាញស្ថិតិនៃល្បែងដែលបានកត់ត្រា ធៀបនឹងតួលេខពិតប្រាកដ។ &lt;b&gt;F2&lt;/b&gt; បង្ហាញកំណត់ត្រារបស់ប្រតិបត្តិករ៖ Left និង Right ដើរតាមជំហាននៃល្បែងដែលបានកត់ត្រា ដូចដែលវាបានលេង Up និង Down ទៅល្បែងផ្សេង បន្ទាប់មកទៅម៉ែត្រ និងកំណត់ហេតុព្រឹត្តិការណ៍។ &lt;b&gt;F10&lt;/b&gt; ជាប្រអប់បញ្ចូលក្រេឌីតរបស់ប្រតិបត្តិករ។ ប៊ូតុងនៅក្រោមអេក្រង់ គឺជាគ្រាប់ចុចទាំងនោះដដែល (ភ្នាល់ គឺ Space, ចែក / ដូរ គឺ Enter, យកប្រាក់ គឺ Backspace) ហើយភ្លឺនៅពេលដែលវាអាចប្រើបាន; ចុចលើបៀមួយសន្លឹក ដើម្បីទុក ឬលែងវា។&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Keys of your own.&lt;/b&gt; The keypad&apos;s digits and Enter work as the main ones. In the [keys] section of the player&apos;s settings (~/.config/quibo/player.conf) each key above may be given further keys, and F1, F2, F11, M, T, D, S and C moved, by name: hold1 = Q Keypad7, statistics = G.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;គ្រាប់ចុចផ្ទាល់ខ្លួន។&lt;/b&gt; លេខ និង Enter នៃក្ដារលេខ ធ្វើការដូចគ្រាប់ចុចមេ។ នៅក្នុងផ្នែក [keys] នៃការកំណត់របស់អ្នកលេង (~/.config/quibo/player.conf) គ្រាប់ចុចនីមួយៗខាងលើ អាចមានគ្រាប់ចុចបន្ថែម ហើយ F1, F2, F11, M, T, D, S និង C អាចប្ដូរទៅគ្រាប់ផ្សេង តាមឈ្មោះ៖ hold1 = Q Keypad7, statistics = G។&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;C&lt;/b&gt; calms the motion: each card stands in its place at once, and nothing blinks or flashes. The game plays on exactly as before.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;C&lt;/b&gt; បន្ថយចលនា៖ បៀនីមួយៗឈរនៅកន្លែងរបស់វាភ្លាម ហើយគ្មានអ្វីភ្លឹបភ្លែតទេ។ ល្បែងនៅតែលេងដូចមុនទាំងស្រុង។&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

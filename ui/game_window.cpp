@@ -12,6 +12,7 @@
 #include "control/key_codes.h"
 #include "control/key_handler.h"
 #include "journal/judged_hands.h"
+#include "screen/calm_view.h"
 #include "sequencer/tick.h"
 #include "storage/start_up.h"
 #include "ui/art/pictures.h"
@@ -33,6 +34,8 @@ GameWindow::GameWindow(Machine& machine, Journal journal)
       keys_(LoadKeyMap()),
       paintedRevision_(machine.screen.revision),
       litRevision_(machine.screen.revision),
+      calm_(LoadCalmMotion()),
+      calmScreen_(CalmView(machine.screen)),
       dialog_(
           machine,
           [this](const std::function<void()>& call) { RunStep(StepKind::Dialog, 0, call); },
@@ -48,7 +51,7 @@ GameWindow::GameWindow(Machine& machine, Journal journal)
       escHint_(this) {
     setWindowTitle("Q u i b o");
     resize(kCanvasPixelsWide, kCabinetPixelsHigh);
-    damage_.Collect(machine.screen);
+    damage_.Collect(Shown());
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     timer_.setTimerType(Qt::PreciseTimer);
@@ -107,7 +110,7 @@ void GameWindow::paintEvent(QPaintEvent* event) {
         painter.fillRect(part, Qt::black);
         QRectF area((QRectF(part).topLeft() - fit.origin) / fit.scale,
                     QSizeF(part.size()) / fit.scale);
-        PaintScreen(painter, machine_.screen, fit, area, devicePixelRatioF());
+        PaintScreen(painter, Shown(), fit, area, devicePixelRatioF());
     }
     // The buttons paint themselves over the face.
     const QRectF panel = PanelArea(fit);
@@ -253,9 +256,17 @@ bool GameWindow::CabinetKey(const QKeyEvent& event, KeyUse use) {
         ToggleFullscreen();
     else if (use.code == kWindowDrill)
         OpenDrill();
+    else if (use.code == kWindowCalm)
+        ToggleCalm();
     else if (const PanelButton* button = WindowActionKey(use.code))
         RunPanelAction(*button);
     return true;
+}
+
+void GameWindow::ToggleCalm() {
+    calm_ = !calm_;
+    SaveCalmMotion(calm_);
+    RepaintChanges(true);
 }
 
 void GameWindow::ToggleFullscreen() {
@@ -313,13 +324,16 @@ void GameWindow::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void GameWindow::RepaintChanges() {
+void GameWindow::RepaintChanges(bool always) {
     const Screen& screen = machine_.screen;
-    if (screen.revision == paintedRevision_) return;
+    // What stands still may change without the screen changing: a prompt
+    // that ends while blinked out, so the calm view is looked at every step.
+    if (!always && !calm_ && screen.revision == paintedRevision_) return;
     paintedRevision_ = screen.revision;
+    if (calm_) calmScreen_ = CalmView(screen);
     // Only what changed is repainted: an idle table costs almost nothing.
     const ScreenFit fit = FitCabinet(size());
-    for (const QRect& part : damage_.Collect(screen)) {
+    for (const QRect& part : damage_.Collect(Shown())) {
         QRectF widget(fit.origin + QPointF(part.topLeft()) * fit.scale,
                       QSizeF(part.size()) * fit.scale);
         update(widget.toAlignedRect().adjusted(-1, -1, 1, 1));

@@ -60,8 +60,12 @@ private:
     void RunStep(StepKind kind, int key, const std::function<void()>& moveEngine);
     // Keeps the trainer's newest judged hand in the journal.
     void KeepJudgedHand();
-    // Repaints what the step changed on the screen.
-    void RepaintChanges();
+    // Repaints what the step changed on the screen as it is shown; `always`
+    // looks even when the machine's screen has not changed.
+    void RepaintChanges(bool always = false);
+    // The machine's screen, or its calm view.
+    const Screen& Shown() const { return calm_ ? calmScreen_ : machine_.screen; }
+    void ToggleCalm();
     // Brings the timer, the windows and the operator dialog up to date.
     void FollowWindows();
     // Every key press and click reaches the machine through here.
@@ -77,7 +81,7 @@ private:
     bool ClosePage();
     void ToggleSound();
     void CycleTrainer();
-    // The keys the window keeps for itself (F1, F2, F11, M, T, D, S unless
+    // The keys the window keeps for itself (F1, F2, F11, M, T, D, S, C unless
     // moved) and those of its pages; true when it took the key.
     bool CabinetKey(const QKeyEvent& event, KeyUse use);
     void ToggleFullscreen();
@@ -87,6 +91,9 @@ private:
     QTimer timer_;
     std::uint64_t paintedRevision_;
     std::uint64_t litRevision_;
+    // Calm motion paints the calm view of the screen, made afresh each step.
+    bool calm_;
+    Screen calmScreen_;
     ScreenDamage damage_;
     CodeDialog dialog_;
     HelpPage help_;

@@ -55,7 +55,7 @@ QString KeysOfYourOwn(const KeyMap& keys) {
         "HelpPage",
         "<p><b>Keys of your own.</b> The keypad's digits and Enter work as the main ones. In "
         "the [keys] section of the player's settings (~/.config/quibo/player.conf) each key "
-        "above may be given further keys, and F1, F2, F11, M, T, D and S moved, by name: "
+        "above may be given further keys, and F1, F2, F11, M, T, D, S and C moved, by name: "
         "hold1 = Q Keypad7, statistics = G.</p>");
     const QString own = PlayersKeys(keys);
     if (!own.isEmpty())
@@ -91,6 +91,10 @@ QString HelpPageHtml(const KeyMap& keys) {
                "under the screen are "
                "the same keys (BET is Space, DEAL / DRAW Enter, COLLECT Backspace), lit "
                "while they can act; a click on a card keeps or releases it.</p>") +
+           QCoreApplication::translate(
+               "HelpPage",
+               "<p><b>C</b> calms the motion: each card stands in its place at once, and "
+               "nothing blinks or flashes. The game plays on exactly as before.</p>") +
            KeysOfYourOwn(keys) +
            QCoreApplication::translate(
                "HelpPage",

@@ -26,6 +26,14 @@ void SavePlayerSettings(const PlayerSettings& settings) {
     store.setValue("window/fullscreen", settings.fullscreen);
 }
 
+bool LoadCalmMotion() {
+    return QSettings(kOrganisation, kApplication).value("look/calmMotion", false).toBool();
+}
+
+void SaveCalmMotion(bool calm) {
+    QSettings(kOrganisation, kApplication).setValue("look/calmMotion", calm);
+}
+
 bool LoadSoundMuted() {
     return QSettings(kOrganisation, kApplication).value("sound/muted", false).toBool();
 }

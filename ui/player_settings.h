@@ -18,6 +18,10 @@ struct PlayerSettings {
 PlayerSettings LoadPlayerSettings();
 void SavePlayerSettings(const PlayerSettings& settings);
 
+// Calm motion: cards stand in place, nothing flashes; off at first.
+bool LoadCalmMotion();
+void SaveCalmMotion(bool calm);
+
 bool LoadSoundMuted();
 void SaveSoundMuted(bool muted);
 

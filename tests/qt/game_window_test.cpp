@@ -9,10 +9,12 @@
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 #include "qt_test_helpers.h"
 #include "storage/save_file.h"
 #include "test_machine.h"
+#include "tools/dump.h"
 #include "ui/chart_page.h"
 #include "ui/esc_hint.h"
 #include "ui/help_page.h"
@@ -229,6 +231,42 @@ TEST(GameWindow, ThePlayersKeysAndTheKeypadActAsTheMachinesOwn) {
     EXPECT_TRUE(MutedSetting());
     EXPECT_EQ(t.s().keyCount, presses + 1);
     SendKey(window, Qt::Key_G, "g");
+}
+
+// Calm motion changes only what is painted: two windows, one calm, given the
+// same keys and ticks, leave their machines in the same state step by step,
+// while the calm one shows a dealt card whole before the other has opened it.
+TEST(GameWindow, CalmMotionLeavesTheMachineAsItIs) {
+    QSettings settings("quibo", "player");
+    TestMachine calmMachine, plainMachine;
+    settings.setValue("look/calmMotion", true);
+    GameWindow calm(calmMachine.m);
+    settings.setValue("look/calmMotion", false);
+    GameWindow plain(plainMachine.m);
+    settings.remove("look");
+    int stepsCompared = 0, pictureDiffered = 0;
+    auto both = [&](const std::function<void(GameWindow&)>& step) {
+        step(calm);
+        step(plain);
+        ASSERT_EQ(DumpJson(calmMachine.m), DumpJson(plainMachine.m)) << "step " << stepsCompared;
+        ++stepsCompared;
+        pictureDiffered += calm.grab().toImage() != plain.grab().toImage();
+    };
+    auto key = [&](Qt::Key k, const char* text) {
+        both([k, text](GameWindow& w) { SendKey(w, k, text); });
+    };
+    auto ticks = [&](int count) {
+        for (int i = 0; i < count; ++i)
+            both([](GameWindow& w) { Ticks(w, 1); });
+    };
+    key(Qt::Key_Space, " ");
+    key(Qt::Key_Return, "\r");
+    ticks(40);
+    key(Qt::Key_1, "1");
+    key(Qt::Key_3, "3");
+    key(Qt::Key_Return, "\r");
+    ticks(60);
+    EXPECT_GT(pictureDiffered, 0) << "calm motion painted nothing differently";
 }
 
 // Where there is no sound device (as here, offscreen) the game is silent;
