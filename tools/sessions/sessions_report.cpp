@@ -154,8 +154,12 @@ std::string SessionsTable(const nlohmann::ordered_json& r) {
     std::string out;
     char line[200];
     auto add = [&](const char* format, auto... values) {
-        std::snprintf(line, sizeof line, format, values...);
-        out += line;
+        if constexpr (sizeof...(values) == 0) {
+            out += format;
+        } else {
+            std::snprintf(line, sizeof line, format, values...);
+            out += line;
+        }
     };
     add("%llu runs from %lld at stake %d, double-up %s", r["sessions"].get<unsigned long long>(),
         r["start"].get<long long>(), r["stake"].get<int>(),
