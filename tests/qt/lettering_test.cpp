@@ -78,7 +78,9 @@ TEST(OverlayPageLettering, EveryPageFitsTheCanvasInEachLanguage) {
             widget->resize(kCanvasPixelsWide, 2 * kCanvasPixelsHigh);
             for (int shown = 0; shown < widget->PageCount(); ++shown) {
                 SCOPED_TRACE("page " + std::to_string(shown + 1));
-                if (shown > 0) ASSERT_TRUE(widget->TurnPage(1));
+                if (shown > 0) {
+                    ASSERT_TRUE(widget->TurnPage(1));
+                }
                 const QImage image = widget->grab().toImage();
                 const QColor background = image.pixelColor(0, 0);
                 int inkBelow = 0;
