@@ -33,9 +33,11 @@ GAME_PACKAGES=(g++ cmake ninja-build pkg-config libcli11-dev nlohmann-json3-dev 
 # reads back the sound files; openbox grants fullscreen in the end-to-end tests
 # (a bare X server has no window manager to ask); dpkg-dev's dpkg-shlibdeps
 # works out the package's dependencies in the package test; dieharder tries
-# the random stream.
+# the random stream; at-spi2-core, python3-pyatspi and dbus give the
+# accessibility test its bus and its screen reader's view.
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth clang libclang-rt-dev desktop-file-utils
-    appstream xdotool imagemagick strace sox openbox dpkg-dev wmctrl jq sqlite3 dieharder)
+    appstream xdotool imagemagick strace sox openbox dpkg-dev wmctrl jq sqlite3 dieharder
+    at-spi2-core python3-pyatspi dbus)
 # What ./scripts/package needs on top of the game's packages.
 PACKAGE_PACKAGES=(dpkg-dev lintian)
 

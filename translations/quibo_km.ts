@@ -943,6 +943,181 @@
     </message>
 </context>
 <context>
+    <name>TablePart</name>
+    <message>
+        <source>ace</source>
+        <translation>អាត់</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>jack</source>
+        <translation>ទាហាន</translation>
+    </message>
+    <message>
+        <source>queen</source>
+        <translation>នាង</translation>
+    </message>
+    <message>
+        <source>king</source>
+        <translation>ស្ដេច</translation>
+    </message>
+    <message>
+        <source>spades</source>
+        <translation>ប៊ិច</translation>
+    </message>
+    <message>
+        <source>clubs</source>
+        <translation>ទ្រេហ្វ</translation>
+    </message>
+    <message>
+        <source>diamonds</source>
+        <translation>ការ៉ូ</translation>
+    </message>
+    <message>
+        <source>hearts</source>
+        <translation>កឺ</translation>
+    </message>
+    <message>
+        <source>Space to bet</source>
+        <translation>Space ដើម្បីភ្នាល់</translation>
+    </message>
+    <message>
+        <source>Enter to deal</source>
+        <translation>Enter ដើម្បីចែកបៀ</translation>
+    </message>
+    <message>
+        <source>hold cards with 1 to 5, then Enter to draw</source>
+        <translation>ទុកបៀដោយ 1 ដល់ 5 រួច Enter ដើម្បីដូរបៀ</translation>
+    </message>
+    <message>
+        <source>1, 3 or 5 to double up, Backspace to collect</source>
+        <translation>1, 3 ឬ 5 ដើម្បីភ្នាល់ទ្វេ, Backspace ដើម្បីយកប្រាក់</translation>
+    </message>
+    <message>
+        <source>Enter for Small, Space for Big</source>
+        <translation>Enter សម្រាប់តូច, Space សម្រាប់ធំ</translation>
+    </message>
+    <message>
+        <source>no prompt</source>
+        <translation>គ្មានការណែនាំ</translation>
+    </message>
+    <message>
+        <source>card %1: none</source>
+        <translation>បៀទី %1៖ គ្មាន</translation>
+    </message>
+    <message>
+        <source>card %1: %2</source>
+        <translation>បៀទី %1៖ %2</translation>
+    </message>
+    <message>
+        <source>%1, held</source>
+        <translation>%1, បានទុក</translation>
+    </message>
+    <message>
+        <source>%1 pays %2</source>
+        <translation>%1 សង %2</translation>
+    </message>
+    <message>
+        <source>%1, won</source>
+        <translation>%1, ឈ្នះ</translation>
+    </message>
+    <message>
+        <source>joker</source>
+        <translation>ចូកឃ័រ</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>credit %1</source>
+        <translation>ក្រេឌីត %1</translation>
+    </message>
+    <message>
+        <source>stake %1</source>
+        <translation>ភ្នាល់ %1</translation>
+    </message>
+    <message>
+        <source>win %1</source>
+        <translation>ឈ្នះ %1</translation>
+    </message>
+    <message>
+        <source>N pool %1</source>
+        <translation>រង្វាន់បន្ថែម N %1</translation>
+    </message>
+    <message>
+        <source>N pool hidden</source>
+        <translation>រង្វាន់បន្ថែម N លាក់</translation>
+    </message>
+    <message>
+        <source>W pool %1</source>
+        <translation>រង្វាន់សន្សំ W %1</translation>
+    </message>
+    <message>
+        <source>W pool hidden</source>
+        <translation>រង្វាន់សន្សំ W លាក់</translation>
+    </message>
+    <message>
+        <source>888 bonus %1</source>
+        <translation>រង្វាន់ 888 %1</translation>
+    </message>
+    <message>
+        <source>no 888 bonus</source>
+        <translation>គ្មានរង្វាន់ 888</translation>
+    </message>
+    <message>
+        <source>double-up card: %1</source>
+        <translation>បៀភ្នាល់ទ្វេ៖ %1</translation>
+    </message>
+    <message>
+        <source>no double-up card</source>
+        <translation>គ្មានបៀភ្នាល់ទ្វេ</translation>
+    </message>
+    <message>
+        <source>double-up row: %1</source>
+        <translation>ជួរបៀភ្នាល់ទ្វេ៖ %1</translation>
+    </message>
+    <message>
+        <source>no double-up row</source>
+        <translation>គ្មានជួរបៀភ្នាល់ទ្វេ</translation>
+    </message>
+</context>
+<context>
     <name>TrainerPanel</name>
     <message>
         <source>BEST</source>

@@ -8,6 +8,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <algorithm>
 
 #include "control/key_codes.h"
 #include "control/key_handler.h"
@@ -48,7 +49,8 @@ GameWindow::GameWindow(Machine& machine, Journal journal)
       journal_(std::move(journal)),
       recall_(this),
       statistics_(this),
-      escHint_(this) {
+      escHint_(this),
+      readable_(this) {
     setWindowTitle("Q u i b o");
     resize(kCanvasPixelsWide, kCabinetPixelsHigh);
     damage_.Collect(Shown());
@@ -57,6 +59,9 @@ GameWindow::GameWindow(Machine& machine, Journal journal)
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &GameWindow::Tick);
     panel_.Show(PanelLookOf(machine_, sound_.Muted(), trainer_.Mode()));
+    for (QWidget* page : Pages())
+        page->installEventFilter(this);
+    readable_.Follow(machine_, FitCabinet(size()));
 }
 
 void GameWindow::Tick() {
@@ -89,6 +94,7 @@ void GameWindow::RunStep(StepKind kind, int key, const std::function<void()>& mo
     escHint_.ExplainEsc(machine_, step);
     RelightPanel();
     RepaintChanges();
+    readable_.Follow(machine_, FitCabinet(size()));
     FollowWindows();
 }
 
@@ -129,10 +135,12 @@ void GameWindow::PressKey(int code) {
     RunStep(StepKind::Key, code, [this, code] { OnKeyDown(machine_, code); });
 }
 
+std::array<QWidget*, 5> GameWindow::Pages() {
+    return {&help_, &chart_, &drill_, &recall_, &statistics_};
+}
+
 bool GameWindow::ClosePage() {
-    for (QWidget* page : {static_cast<QWidget*>(&help_), static_cast<QWidget*>(&chart_),
-                          static_cast<QWidget*>(&drill_), static_cast<QWidget*>(&recall_),
-                          static_cast<QWidget*>(&statistics_)})
+    for (QWidget* page : Pages())
         if (page->isVisible()) {
             page->hide();
             return true;
@@ -177,10 +185,19 @@ void GameWindow::mousePressEvent(QMouseEvent* event) {
 }
 
 // By what each button's key would do now, probed afresh whenever the screen changed.
-void GameWindow::RelightPanel() {
-    if (machine_.screen.revision == litRevision_) return;
+void GameWindow::RelightPanel(bool always) {
+    if (!always && machine_.screen.revision == litRevision_) return;
     litRevision_ = machine_.screen.revision;
-    panel_.Show(PanelLookOf(machine_, sound_.Muted(), trainer_.Mode()));
+    PanelLook look = PanelLookOf(machine_, sound_.Muted(), trainer_.Mode());
+    const auto pages = Pages();
+    if (std::any_of(pages.begin(), pages.end(), [](QWidget* page) { return page->isVisible(); }))
+        look.lit.fill(false);
+    panel_.Show(look);
+}
+
+bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show || event->type() == QEvent::Hide) RelightPanel(true);
+    return QWidget::eventFilter(watched, event);
 }
 
 void GameWindow::ShowHelp() {
@@ -286,6 +303,7 @@ void GameWindow::resizeEvent(QResizeEvent*) {
     // The help page covers the canvas, wherever the bars leave it.
     const ScreenFit fit = FitCabinet(size());
     const QRectF canvas = CanvasArea(fit);
+    readable_.Follow(machine_, fit);
     help_.setGeometry(canvas.toAlignedRect());
     chart_.setGeometry(canvas.toAlignedRect());
     trainer_.Place(canvas);
@@ -298,6 +316,9 @@ void GameWindow::resizeEvent(QResizeEvent*) {
 
 GameWindow::~GameWindow() {
     SavePlayerSettings({saveGeometry(), isFullScreen()});
+    // The pages go one by one from here on: none may relight the panel.
+    for (QWidget* page : Pages())
+        page->removeEventFilter(this);
 }
 
 void GameWindow::CloseForSession() {

@@ -5,6 +5,7 @@
 
 #include <QTimer>
 #include <QWidget>
+#include <array>
 #include <cstdint>
 #include <functional>
 
@@ -21,6 +22,7 @@
 #include "ui/screen_painter.h"
 #include "ui/sound_player.h"
 #include "ui/statistics_page.h"
+#include "ui/table_accessibility.h"
 #include "ui/trainer_panel.h"
 
 namespace quibo {
@@ -53,6 +55,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     // A click on a card is its hold key.
     void mousePressEvent(QMouseEvent* event) override;
+    // A page shown or hidden relights the panel.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Every input reaches the machine as one step through here, its watchers
@@ -73,8 +77,12 @@ private:
     void PressPanelButton(const PanelButton& button);
     // What a panel button does, whether clicked or its key pressed.
     void RunPanelAction(const PanelButton& button);
-    // Lights the panel's buttons by what their keys would do now.
-    void RelightPanel();
+    // Lights the panel's buttons by what their keys would do now, all dark
+    // while a page is up (a click then only closes it); `always` looks even
+    // when the machine's screen has not changed.
+    void RelightPanel(bool always = false);
+    // The pages laid over the screen.
+    std::array<QWidget*, 5> Pages();
     void ShowHelp();
     void OpenDrill();
     // Hides the page over the screen if one is up; true when one was.
@@ -106,6 +114,7 @@ private:
     RecallPage recall_;
     StatisticsPage statistics_;
     EscHint escHint_;
+    TableAccessibility readable_;
     bool closingForSession_ = false;
 };
 

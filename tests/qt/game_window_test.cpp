@@ -9,8 +9,10 @@
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 
+#include "core/game_facts.h"
 #include "qt_test_helpers.h"
 #include "storage/save_file.h"
 #include "test_machine.h"
@@ -23,6 +25,7 @@
 #include "ui/qt_platform.h"
 #include "ui/recall_page.h"
 #include "ui/sound_player.h"
+#include "ui/table_part_names.h"
 
 namespace quibo {
 namespace {
@@ -267,6 +270,46 @@ TEST(GameWindow, CalmMotionLeavesTheMachineAsItIs) {
     key(Qt::Key_Return, "\r");
     ticks(60);
     EXPECT_GT(pictureDiffered, 0) << "calm motion painted nothing differently";
+}
+
+std::vector<QString> PartNames(GameWindow& window) {
+    std::vector<QString> names;
+    for (QObject* child : window.children())
+        if (auto* widget = qobject_cast<QWidget*>(child))
+            if (!widget->accessibleName().isEmpty()) names.push_back(widget->accessibleName());
+    return names;
+}
+
+bool Named(GameWindow& window, const QString& name) {
+    const std::vector<QString> names = PartNames(window);
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// A screen reader finds the dealt cards by name among the window's
+// accessible children, a hold in the card's name. (The event a new name
+// raises needs the accessibility bus: the AT-SPI test in a display hears it.)
+TEST(GameWindow, TheCardsAreAccessibleByNameWithTheirHolds) {
+    TestMachine t;
+    GameWindow window(t.m);
+    window.show();
+    EXPECT_TRUE(Named(window, "card 1: none"));
+    SendKey(window, Qt::Key_Space, " ");
+    SendKey(window, Qt::Key_Return, "\r");
+    Ticks(window, 40);
+    const HandCards hand = HandCardsOf(t.s());
+    for (int p = 1; p <= 5; ++p) {
+        QString name = QString("card %1: %2").arg(p).arg(CardName(hand[p - 1]));
+        if (KeptAtDraw(t.s(), p)) name += ", held";
+        EXPECT_TRUE(Named(window, name)) << name.toStdString();
+    }
+    EXPECT_TRUE(Named(window, "stake 1"));
+    EXPECT_TRUE(Named(window, "hold cards with 1 to 5, then Enter to draw"));
+
+    const bool held = KeptAtDraw(t.s(), 2);
+    SendKey(window, Qt::Key_2, "2");
+    Ticks(window, 1);
+    const QString card2 = QString("card 2: %1").arg(CardName(hand[1]));
+    EXPECT_TRUE(Named(window, held ? card2 : card2 + ", held"));
 }
 
 // Where there is no sound device (as here, offscreen) the game is silent;

@@ -22,6 +22,7 @@
 namespace quibo {
 namespace {
 
+using testing::SendKey;
 using testing::TestMachine;
 using testing::Ticks;
 
@@ -58,6 +59,26 @@ TEST(ButtonPanel, EveryButtonHasAPlaceOfItsOwnOnThePanel) {
         for (std::size_t b = a + 1; b < kPanelButtonCount; ++b)
             EXPECT_FALSE(kPanelButtons[a].place.intersects(kPanelButtons[b].place))
                 << kPanelButtons[a].keyHint << " and " << kPanelButtons[b].keyHint;
+    }
+}
+
+// A page over the screen darkens every button, since a click then only
+// closes the page; closing it lights them again as the game stands.
+TEST(ButtonPanel, APageUpDarkensEveryButton) {
+    TestMachine t;
+    GameWindow window(t.m);
+    window.show();
+    auto buttons = Buttons(window);
+    ASSERT_TRUE(buttons["Bet one credit"]->isEnabled());
+    for (Qt::Key opens : {Qt::Key_F1, Qt::Key_F2, Qt::Key_S}) {
+        SCOPED_TRACE(opens);
+        SendKey(window, opens);
+        for (const auto& [name, button] : buttons)
+            EXPECT_FALSE(button->isEnabled()) << name;
+        SendKey(window, Qt::Key_Escape);
+        EXPECT_TRUE(buttons["Bet one credit"]->isEnabled());
+        EXPECT_TRUE(buttons["Show help"]->isEnabled());
+        EXPECT_FALSE(buttons["Hold card 2"]->isEnabled()) << "lit as the game stands";
     }
 }
 
@@ -154,19 +175,17 @@ TEST(ButtonPanel, TheWindowsOwnButtonsNeverReachTheMachine) {
     QTest::mouseClick(buttons["Show help"], Qt::LeftButton);
     HelpPage* help = testing::ChildWidgets<HelpPage>(window).front();
     EXPECT_TRUE(help->isVisible());
-    QTest::mouseClick(buttons["Bet one credit"], Qt::LeftButton);
+    // The buttons are dark while a page is up: a click on one is the window's.
+    const QPoint bet = buttons["Bet one credit"]->geometry().center();
+    QTest::mouseClick(&window, Qt::LeftButton, {}, bet);
     EXPECT_FALSE(help->isVisible()) << "a click closes the help page";
     EXPECT_EQ(t.s().keyCount, presses) << "and goes no further";
     QTest::mouseClick(buttons["Recall the last games"], Qt::LeftButton);
     RecallPage* recall = testing::ChildWidgets<RecallPage>(window).front();
     EXPECT_TRUE(recall->isVisible());
-    QTest::mouseClick(buttons["Bet one credit"], Qt::LeftButton);
+    QTest::mouseClick(&window, Qt::LeftButton, {}, bet);
     EXPECT_FALSE(recall->isVisible()) << "a click closes the recall pages";
     EXPECT_EQ(t.s().keyCount, presses) << "and goes no further";
-    QTest::mouseClick(buttons["Show help"], Qt::LeftButton);
-    ASSERT_FALSE(buttons["Collect the win"]->isEnabled());
-    QTest::mouseClick(&window, Qt::LeftButton, {}, buttons["Collect the win"]->geometry().center());
-    EXPECT_FALSE(help->isVisible()) << "so does a click on a dark button";
 }
 
 // Twice the window, twice the panel, still straight under the screen; a wide

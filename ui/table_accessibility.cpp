@@ -1,0 +1,38 @@
+#include "ui/table_accessibility.h"
+
+#include "ui/screen_painter.h"
+#include "ui/table_part_names.h"
+
+namespace quibo {
+
+TableAccessibility::TableAccessibility(QWidget* window) : window_(window) {}
+
+void TableAccessibility::Follow(const Machine& m, const ScreenFit& fit) {
+    std::vector<TablePart> read = ReadTable(m);
+    while (parts_.size() < read.size()) {
+        auto* part = new QWidget(window_);
+        part->setAttribute(Qt::WA_TransparentForMouseEvents);
+        part->setFocusPolicy(Qt::NoFocus);
+        part->lower();
+        part->show();
+        parts_.push_back(part);
+    }
+    QStringList changes;
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        const TablePart& part = read[i];
+        const QString name = TablePartName(part);
+        if (parts_[i]->accessibleName() != name) {
+            parts_[i]->setAccessibleName(name);
+            if (!read_.empty() && part.shown) changes << name;
+        }
+        if (part.place != Elem::Count) {
+            const QRectF drawn = DrawnRect(part.place, At(m.screen, part.place));
+            const QRectF placed(fit.origin + drawn.topLeft() * fit.scale, drawn.size() * fit.scale);
+            if (parts_[i]->geometry() != placed.toRect()) parts_[i]->setGeometry(placed.toRect());
+        }
+    }
+    if (!changes.isEmpty()) window_->setAccessibleDescription(changes.join("; "));
+    read_ = std::move(read);
+}
+
+}  // namespace quibo
