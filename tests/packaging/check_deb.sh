@@ -49,6 +49,12 @@ dpkg-deb -I "$deb" postinst | grep -q '/usr/libexec/quibo/write-operator-setting
     fail "no configuration step writes the operator's settings"
 [ -x "$scratch/root/usr/libexec/quibo/write-operator-settings" ] ||
     fail "write-operator-settings is not packaged"
+# It sets the group of the game the package holds, and a purge takes that back.
+for script in postinst postrm; do
+    game=$(dpkg-deb -I "$deb" "$script" | sed -n 's|.*dpkg-statoverride .* \(/usr/[^ ]*\)$|\1|p' | sort -u)
+    [ -n "$game" ] && [ "$game" = "/usr/$bindir/quibo" ] && [ -x "$scratch/root$game" ] ||
+        fail "the $script sets the group of '${game//$'\n'/ }', not the packaged /usr/$bindir/quibo"
+done
 grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
     "$usr/share/doc/quibo/copyright" || fail "copyright file not machine-readable"
 grep -q '^License: GPL-3+$' "$usr/share/doc/quibo/copyright" ||
