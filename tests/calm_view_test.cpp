@@ -43,13 +43,14 @@ TEST(CalmView, ACardStandsAtItsPlaceWhileTheMachineOpensIt) {
     int narrow = 0;
     for (int tick = 0; tick < 40; ++tick) {
         t.Tick();
+        const Screen calmScreen = CalmView(t.m.screen);
         for (int i = 0; i < static_cast<int>(Elem::Count); ++i) {
             const Elem id = static_cast<Elem>(i);
             const bool handPicture = (id >= JokerElem(1) && id <= JokerElem(5)) ||
                                      (id >= CardElem(1) && id <= CardElem(52));
             const Element& real = At(t.m.screen, id);
             if (!handPicture || !real.visible || real.width == 0) continue;
-            const Element& calm = At(CalmView(t.m.screen), id);
+            const Element& calm = At(calmScreen, id);
             narrow += real.width < kCardWidth;
             EXPECT_EQ(calm.width, kCardWidth);
             EXPECT_EQ(calm.left + kCardWidth / 2, real.left + real.width / 2) << "the same centre";
