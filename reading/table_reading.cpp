@@ -5,6 +5,7 @@
 #include "core/game_facts.h"
 #include "core/hand_class.h"
 #include "core/sequence_steps.h"
+#include "screen/calm_view.h"
 
 namespace quibo {
 namespace {
@@ -33,22 +34,13 @@ Elem PictureOf(int card, int position) {
 // tells which. The slide opens a hand's card about its column's centre.
 bool AtHandColumn(const Machine& m, Elem picture, int position) {
     const Element& e = At(m.screen, picture);
-    return e.left + e.width / 2 == 2200 * position - 700;
+    return e.left + e.width / 2 == HandColumnCentre(position);
 }
 
 bool AtAnyHandColumn(const Machine& m, Elem picture) {
     for (int position = 1; position <= 5; ++position)
         if (AtHandColumn(m, picture, position)) return true;
     return false;
-}
-
-// A blinking prompt is up all the while it blinks, hidden or not.
-bool ShownSteadily(const Machine& m, Elem id) {
-    const Screen& screen = m.screen;
-    for (int i = 0; i < screen.steadyCount; ++i)
-        if (screen.steady[static_cast<std::size_t>(i)].id == id)
-            return screen.steady[static_cast<std::size_t>(i)].visible;
-    return At(screen, id).visible;
 }
 
 TablePart HandCard(const Machine& m, int position) {
@@ -73,7 +65,8 @@ TablePart Figure(const Machine& m, TablePartKind kind, Elem label) {
 TablePart PromptUp(const Machine& m) {
     TablePart part = Part(TablePartKind::Prompt);
     for (Elem prompt : kPrompts)
-        if (ShownSteadily(m, prompt)) {
+        // Up all the while it blinks, hidden or not.
+        if (ShownSteadily(m.screen, prompt)) {
             part.shown = true;
             part.prompt = part.place = prompt;
         }

@@ -8,6 +8,13 @@ bool IsHandPicture(Elem id) {
     return inRange(CardElem(1), CardElem(52)) || inRange(JokerElem(1), JokerElem(5));
 }
 
+const SteadyLook* SteadyLookOf(const Screen& screen, Elem id) {
+    for (int i = 0; i < screen.steadyCount; ++i)
+        if (screen.steady[static_cast<std::size_t>(i)].id == id)
+            return &screen.steady[static_cast<std::size_t>(i)];
+    return nullptr;
+}
+
 }  // namespace
 
 Screen CalmView(const Screen& screen) {
@@ -26,6 +33,11 @@ Screen CalmView(const Screen& screen) {
         e.width = kCardWidth;
     }
     return calm;
+}
+
+bool ShownSteadily(const Screen& screen, Elem id) {
+    const SteadyLook* look = SteadyLookOf(screen, id);
+    return look ? look->visible : At(screen, id).visible;
 }
 
 }  // namespace quibo

@@ -9,5 +9,7 @@
 namespace quibo {
 
 Screen CalmView(const Screen& screen);
+// Whether the element shows in the calm view, without making the view.
+bool ShownSteadily(const Screen& screen, Elem id);
 
 }  // namespace quibo

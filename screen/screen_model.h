@@ -144,8 +144,12 @@ constexpr Elem Offset(Elem first, int k) {
 // 1..5, a card index 1..52 (the joker, 0, has no card picture of its own), a
 // cover 0..1 and a pay-table row 1..11. Outside its run an id would silently
 // name a neighbouring element.
-// A card's picture at its full width; a slide opens it from a thin strip.
+// A card's picture at its full width; a slide opens it from a thin strip
+// about the centre of its position's column.
 inline constexpr int kCardWidth = 2100;
+constexpr int HandColumnCentre(int position) {
+    return 2200 * position - 700;
+}
 
 constexpr Elem JokerElem(int position) {
     assert(position >= 1 && position <= 5);

@@ -36,7 +36,7 @@ void AnimatePosition(Machine& m) {
     GameState& s = m.state;
     int p = s.slidePosition;
     if (!(p >= 1 && p <= 5 && HoldFlag(s, p) == 0)) return;
-    s.layoutX = 2200 * p - 700;
+    s.layoutX = HandColumnCentre(p);
     int card = Card(s, p);
     Elem picture = card > 0 ? CardElem(card) : JokerElem(p);
     int width = static_cast<int>(100 * s.slideStep);

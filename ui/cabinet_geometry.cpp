@@ -35,7 +35,8 @@ int CardPositionAt(QPointF canvasPixel) {
     const QPointF units = PixelsToUnits(canvasPixel);
     if (units.y() < 4350 || units.y() >= 6765) return 0;
     for (int position = 1; position <= 5; ++position)
-        if (units.x() >= 2200 * position - 1750 && units.x() < 2200 * position + 350)
+        if (units.x() >= HandColumnCentre(position) - kCardWidth / 2 &&
+            units.x() < HandColumnCentre(position) + kCardWidth / 2)
             return position;
     return 0;
 }

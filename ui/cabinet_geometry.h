@@ -10,6 +10,8 @@
 #include <QRectF>
 #include <QSizeF>
 
+#include "screen/screen_model.h"
+
 namespace quibo {
 
 // The design's client area: 11230 x 9000 layout units, 781 x 600 pixels at 1x.
@@ -72,7 +74,7 @@ QRect AreaInWidget(const QRectF& canvasInWidget, const QRectF& area);
 int CardPositionAt(QPointF canvasPixel);
 // The column of a hand position's card, in canvas pixels at 1x.
 constexpr double CardColumnLeft(int position) {
-    return UnitsToPixelsX(2200.0 * position - 1750);
+    return UnitsToPixelsX(HandColumnCentre(position) - kCardWidth / 2);
 }
 
 }  // namespace quibo

@@ -20,8 +20,10 @@ void TableAccessibility::Follow(const Machine& m, const ScreenFit& fit) {
     QStringList changes;
     for (std::size_t i = 0; i < read.size(); ++i) {
         const TablePart& part = read[i];
-        const QString name = TablePartName(part);
-        if (parts_[i]->accessibleName() != name) {
+        // Most ticks change no part: only a changed one is lettered again.
+        const bool same = !read_.empty() && part == read_[i];
+        const QString name = same ? QString() : TablePartName(part);
+        if (!same && parts_[i]->accessibleName() != name) {
             parts_[i]->setAccessibleName(name);
             if (!read_.empty() && part.shown) changes << name;
         }

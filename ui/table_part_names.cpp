@@ -9,22 +9,6 @@
 namespace quibo {
 namespace {
 
-constexpr const char* kRanks[14] = {
-    "",
-    QT_TRANSLATE_NOOP("TablePart", "ace"),
-    QT_TRANSLATE_NOOP("TablePart", "2"),
-    QT_TRANSLATE_NOOP("TablePart", "3"),
-    QT_TRANSLATE_NOOP("TablePart", "4"),
-    QT_TRANSLATE_NOOP("TablePart", "5"),
-    QT_TRANSLATE_NOOP("TablePart", "6"),
-    QT_TRANSLATE_NOOP("TablePart", "7"),
-    QT_TRANSLATE_NOOP("TablePart", "8"),
-    QT_TRANSLATE_NOOP("TablePart", "9"),
-    QT_TRANSLATE_NOOP("TablePart", "10"),
-    QT_TRANSLATE_NOOP("TablePart", "jack"),
-    QT_TRANSLATE_NOOP("TablePart", "queen"),
-    QT_TRANSLATE_NOOP("TablePart", "king"),
-};
 // In the order of the card indices: spades, clubs, diamonds, hearts.
 constexpr const char* kSuits[5] = {
     "",
@@ -36,6 +20,22 @@ constexpr const char* kSuits[5] = {
 
 QString Tr(const char* text) {
     return QCoreApplication::translate("TablePart", text);
+}
+
+// Ace and the court cards by name, the others by number.
+QString RankName(int rank) {
+    switch (rank) {
+        case 1:
+            return QCoreApplication::translate("TablePart", "ace");
+        case 11:
+            return QCoreApplication::translate("TablePart", "jack");
+        case 12:
+            return QCoreApplication::translate("TablePart", "queen");
+        case 13:
+            return QCoreApplication::translate("TablePart", "king");
+        default:
+            return QString::number(rank);
+    }
 }
 
 QString PromptName(Elem prompt) {
@@ -87,7 +87,7 @@ QString CardsName(const std::vector<int>& cards) {
 QString CardName(int card) {
     if (card == kJoker) return QCoreApplication::translate("TablePart", "joker");
     return QCoreApplication::translate("TablePart", "%1 of %2")
-        .arg(Tr(kRanks[RankOf(card)]), Tr(kSuits[SuitOf(card)]));
+        .arg(RankName(RankOf(card)), Tr(kSuits[SuitOf(card)]));
 }
 
 QString TablePartName(const TablePart& part) {
