@@ -4,7 +4,8 @@
 # count of each. WEAK is dieharder's word for a p-value outside 0.5%..99.5%,
 # which one test in a hundred or so gets by chance; a FAILED fails the trial.
 # Usage: rng_dieharder_trial.sh path/to/quibo-cli [--seed S] [--psamples P] [TEST...]
-#   no TEST: the whole battery (dieharder -a, hours); TEST: dieharder's -d numbers
+#   no TEST: the whole battery (dieharder -a, hours); TEST: dieharder's -d number,
+#   or number:ntup for one of the sizes the battery steps a test through (200:9)
 #   --seed: a reproducible stream; without it, the real clocks and getrandom
 #   --psamples: p-values each test's final one is made from (dieharder's -p; default 100)
 # Exits 77 (skipped) without dieharder.
@@ -27,7 +28,10 @@ battery() {
     if [ ${#tests[@]} -eq 0 ]; then
         run -a
     else
-        for test in "${tests[@]}"; do run -d "$test"; done
+        for test in "${tests[@]}"; do
+            IFS=: read -r number ntup <<<"$test"
+            run -d "$number" ${ntup:+-n "$ntup"}
+        done
     fi
 }
 
