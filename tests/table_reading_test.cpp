@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "core/game_facts.h"
+#include "reading/asked_reading.h"
 #include "reading/table_reading.h"
 #include "test_machine.h"
 
@@ -75,6 +76,25 @@ TEST(TableReading, TheDoubleUpCardAndItsRowAreReadApartFromTheHand) {
     EXPECT_EQ(row.cards, std::vector<int>{kSevenOfSpades}) << "the earlier card, newest first";
     for (int p = 1; p <= 5; ++p)
         EXPECT_FALSE(PartOf(parts, TablePartKind::Card, p).shown);
+}
+
+// The reading keys: a card, the hand in order, the credit then the stake or
+// the win waiting.
+TEST(TableReading, AReadingKeyAsksForACardTheHandOrTheMoney) {
+    TestMachine t;
+    t.WinWaiting(100);
+    const std::vector<TablePart> table = ReadTable(t.m);
+    const std::vector<TablePart> card = AskedParts(table, Asking::Card, 4);
+    ASSERT_EQ(card.size(), 1u);
+    EXPECT_EQ(card[0], PartOf(table, TablePartKind::Card, 4));
+    const std::vector<TablePart> hand = AskedParts(table, Asking::Hand);
+    ASSERT_EQ(hand.size(), 5u);
+    for (int p = 1; p <= 5; ++p)
+        EXPECT_EQ(hand[static_cast<std::size_t>(p - 1)].index, p);
+    const std::vector<TablePart> money = AskedParts(table, Asking::Money);
+    ASSERT_EQ(money.size(), 2u);
+    EXPECT_EQ(money[0].kind, TablePartKind::Credit);
+    EXPECT_EQ(money[1].kind, TablePartKind::Win) << "the win waits where the stake stood";
 }
 
 }  // namespace
