@@ -80,8 +80,7 @@ int main(int argc, char** argv) {
         const quibo::ScreenFit fit = quibo::FitCabinet(image.size());
         quibo::PaintScreen(painter, machine->screen, fit,
                            QRectF(0, 0, quibo::kCanvasPixelsWide, quibo::kCanvasPixelsHigh), 1);
-        quibo::PaintPanel(painter, quibo::PanelArea(fit),
-                          quibo::PanelLookOf(*machine, false, quibo::TrainerMode::Off));
+        quibo::PaintPanel(painter, quibo::PanelArea(fit), quibo::PanelLookOf(*machine, {}));
         auto drawText = [&](quibo::OverlayPage& page) {
             page.resize(quibo::CanvasArea(fit).size().toSize());
             page.TurnPage(pageNumber - 1);

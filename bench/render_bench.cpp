@@ -50,7 +50,7 @@ void BM_CabinetFrame(benchmark::State& state) {
     const double scale = state.range(0) / 10.0;
     Machine m;
     m.screen = DealtTable();
-    const PanelLook look = PanelLookOf(m, false, TrainerMode::Off);
+    const PanelLook look = PanelLookOf(m, {});
     QImage image(QSize(kCanvasPixelsWide * scale, kCabinetPixelsHigh * scale),
                  QImage::Format_RGB32);
     for (auto _ : state) {
@@ -75,7 +75,7 @@ void BM_PanelLook(benchmark::State& state) {
     for (int p = 1; p <= 5; ++p)
         Card(m.state, p) = cards[p - 1];
     for (auto _ : state)
-        benchmark::DoNotOptimize(PanelLookOf(m, false, TrainerMode::Off));
+        benchmark::DoNotOptimize(PanelLookOf(m, {}));
 }
 BENCHMARK(BM_PanelLook)->Unit(benchmark::kMicrosecond);
 

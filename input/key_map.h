@@ -1,6 +1,7 @@
 // Which key does what. The machine's own keys always act as they do; a
 // player may give each of them further keys, and may move the window's keys
-// (help, recall, fullscreen, sound, trainer, drill, statistics, calm) to others.
+// (help, recall, fullscreen, sound, trainer, drill, statistics, calm, voice,
+// the readings of the hand and of the money) to others.
 // The keypad's digits act as the digit row's.
 #pragma once
 
@@ -23,6 +24,9 @@ inline constexpr int kWindowTrainer = kKeyLetterA + 'T' - 'A';
 inline constexpr int kWindowDrill = kKeyLetterA + 'D' - 'A';
 inline constexpr int kWindowStatistics = kKeyLetterA + 'S' - 'A';
 inline constexpr int kWindowCalm = kKeyLetterA + 'C' - 'A';
+inline constexpr int kWindowVoice = kKeyLetterA + 'V' - 'A';
+inline constexpr int kWindowReadHand = kKeyLetterA + 'H' - 'A';
+inline constexpr int kWindowReadMoney = kKeyLetterA + 'B' - 'A';
 
 struct KeyAction {
     const char* name;  // as the key map names it
@@ -30,7 +34,7 @@ struct KeyAction {
     bool machines;     // the machine's own key: it stays, and may gain others
 };
 
-inline constexpr std::array<KeyAction, 18> kKeyActions = {{
+inline constexpr std::array<KeyAction, 21> kKeyActions = {{
     {"bet", kKeySpace, true},
     {"deal", kKeyEnter, true},
     {"collect", kKeyBackspace, true},
@@ -49,6 +53,9 @@ inline constexpr std::array<KeyAction, 18> kKeyActions = {{
     {"drill", kWindowDrill, false},
     {"statistics", kWindowStatistics, false},
     {"calm", kWindowCalm, false},
+    {"voice", kWindowVoice, false},
+    {"readhand", kWindowReadHand, false},
+    {"readmoney", kWindowReadMoney, false},
 }};
 
 // What a press does: a key for the machine, or one of the window's actions,

@@ -21,11 +21,15 @@ ensure_packages() {
 # letters Khmer, help2man writes the manual pages, qt6-charts-dev draws the
 # statistics page's and quibo-plot's charts (CMake finds it only with
 # libqt6opengl6-dev, which it fails to depend on), qt6-svg-dev writes
-# quibo-plot's SVG.
+# quibo-plot's SVG, qt6-speech-dev the voice (its CMake package needs
+# qt6-declarative-dev's QmlIntegration, which it fails to depend on).
 GAME_PACKAGES=(g++ cmake ninja-build pkg-config libcli11-dev nlohmann-json3-dev libgmp-dev
     libsqlite3-dev qt6-base-dev qt6-multimedia-dev qt6-tools-dev qt6-l10n-tools
-    qt6-charts-dev libqt6opengl6-dev qt6-svg-dev fonts-liberation fonts-dejavu-core
-    fonts-khmeros help2man)
+    qt6-charts-dev libqt6opengl6-dev qt6-svg-dev qt6-speech-dev qt6-declarative-dev
+    fonts-liberation fonts-dejavu-core fonts-khmeros help2man)
+# What the voice speaks with when the game is played from the source, as the
+# package recommends them; the tests need none.
+VOICE_PACKAGES=(qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng espeak-ng)
 # What the tests and benchmarks need on top; xvfb-run only recommends xauth,
 # which --no-install-recommends would leave out; strace slows the saves of the
 # kill trial; jq reads the kill trials' dumps and recalls, sqlite3 the window

@@ -151,6 +151,22 @@
         <source>Statistics of the recorded games</source>
         <translation>ស្ថិតិនៃល្បែងដែលបានកត់ត្រា</translation>
     </message>
+    <message>
+        <source>NO VOICE</source>
+        <translation>គ្មានសំដី</translation>
+    </message>
+    <message>
+        <source>VOICE</source>
+        <translation>សំដី</translation>
+    </message>
+    <message>
+        <source>Voice on or off</source>
+        <translation>បើក ឬ បិទសំដី</translation>
+    </message>
+    <message>
+        <source>HELD</source>
+        <translation>បានទុក</translation>
+    </message>
 </context>
 <context>
     <name>ChartLine</name>
@@ -486,12 +502,16 @@
         <translation>&lt;p&gt;&lt;b&gt;Space&lt;/b&gt; បន្ថែមមួយក្រេឌីតទៅភ្នាល់ (រហូតដល់ 150; ពេលដល់ 150 ឬពេលដាក់ក្រេឌីតចុងក្រោយ វាចែកបៀ)។ &lt;b&gt;Enter&lt;/b&gt; ចែកបៀ រួចដូរបៀ; ក្រោយមួយដៃ វាភ្នាល់ចំនួនមុនម្ដងទៀត។ &lt;b&gt;1&lt;/b&gt; ដល់ &lt;b&gt;5&lt;/b&gt; ទុក ឬលែងបៀមួយសន្លឹក៖ ម៉ាស៊ីនណែនាំបៀដែលគួរទុក។ &lt;b&gt;Backspace&lt;/b&gt; យកប្រាក់ឈ្នះចូលក្រេឌីត; ចុចម្ដងទៀតដើម្បីរាប់លឿនជាងមុន។ &lt;b&gt;Esc&lt;/b&gt; រក្សាទុកក្រេឌីត ហើយចាកចេញ។ &lt;b&gt;F1&lt;/b&gt; បង្ហាញទំព័រនេះ ហើយចុចម្ដងទៀតបង្ហាញតារាងយុទ្ធសាស្ត្រ; Left និង Right បើកទំព័ររបស់វា គ្រាប់ចុចផ្សេងទៀត ឬការចុចកណ្ដុរ បិទវាវិញ។ &lt;b&gt;F11&lt;/b&gt; បិទបើកពេញអេក្រង់ &lt;b&gt;M&lt;/b&gt; បិទបើកសំឡេង &lt;b&gt;T&lt;/b&gt; បិទបើកការហ្វឹកហាត់ (ការទុកបៀល្អបំផុតនៃដៃនីមួយៗដែលបានចែក និងការខាតដែលការទុកបៀរបស់អ្នកបង្កឡើង)។ &lt;b&gt;D&lt;/b&gt; បើកការហាត់នៅចន្លោះដៃ៖ ដៃដែលអ្នកខាតច្រើនជាងគេត្រូវចែកម្ដងទៀត សម្រាប់ហាត់។ &lt;b&gt;S&lt;/b&gt; បង្ហាញស្ថិតិនៃល្បែងដែលបានកត់ត្រា ធៀបនឹងតួលេខពិតប្រាកដ។ &lt;b&gt;F2&lt;/b&gt; បង្ហាញកំណត់ត្រារបស់ប្រតិបត្តិករ៖ Left និង Right ដើរតាមជំហាននៃល្បែងដែលបានកត់ត្រា ដូចដែលវាបានលេង Up និង Down ទៅល្បែងផ្សេង បន្ទាប់មកទៅម៉ែត្រ និងកំណត់ហេតុព្រឹត្តិការណ៍។ &lt;b&gt;F10&lt;/b&gt; ជាប្រអប់បញ្ចូលក្រេឌីតរបស់ប្រតិបត្តិករ។ ប៊ូតុងនៅក្រោមអេក្រង់ គឺជាគ្រាប់ចុចទាំងនោះដដែល (ភ្នាល់ គឺ Space, ចែក / ដូរ គឺ Enter, យកប្រាក់ គឺ Backspace) ហើយភ្លឺនៅពេលដែលវាអាចប្រើបាន; ចុចលើបៀមួយសន្លឹក ដើម្បីទុក ឬលែងវា។&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;Keys of your own.&lt;/b&gt; The keypad&apos;s digits and Enter work as the main ones. In the [keys] section of the player&apos;s settings (~/.config/quibo/player.conf) each key above may be given further keys, and F1, F2, F11, M, T, D, S and C moved, by name: hold1 = Q Keypad7, statistics = G.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;គ្រាប់ចុចផ្ទាល់ខ្លួន។&lt;/b&gt; លេខ និង Enter នៃក្ដារលេខ ធ្វើការដូចគ្រាប់ចុចមេ។ នៅក្នុងផ្នែក [keys] នៃការកំណត់របស់អ្នកលេង (~/.config/quibo/player.conf) គ្រាប់ចុចនីមួយៗខាងលើ អាចមានគ្រាប់ចុចបន្ថែម ហើយ F1, F2, F11, M, T, D, S និង C អាចប្ដូរទៅគ្រាប់ផ្សេង តាមឈ្មោះ៖ hold1 = Q Keypad7, statistics = G។&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;&lt;b&gt;C&lt;/b&gt; calms the motion: each card stands in its place at once, and nothing blinks or flashes. The game plays on exactly as before.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;C&lt;/b&gt; បន្ថយចលនា៖ បៀនីមួយៗឈរនៅកន្លែងរបស់វាភ្លាម ហើយគ្មានអ្វីភ្លឹបភ្លែតទេ។ ល្បែងនៅតែលេងដូចមុនទាំងស្រុង។&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Keys of your own.&lt;/b&gt; The keypad&apos;s digits and Enter work as the main ones. In the [keys] section of the player&apos;s settings (~/.config/quibo/player.conf) each key above may be given further keys, and F1, F2, F11, M, V, T, D, S, C, H and B moved, by name: hold1 = Q Keypad7, statistics = G.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;គ្រាប់ចុចផ្ទាល់ខ្លួន។&lt;/b&gt; លេខ និង Enter នៃក្ដារលេខ ធ្វើការដូចគ្រាប់ចុចមេ។ នៅក្នុងផ្នែក [keys] នៃការកំណត់របស់អ្នកលេង (~/.config/quibo/player.conf) គ្រាប់ចុចនីមួយៗខាងលើ អាចមានគ្រាប់ចុចបន្ថែម ហើយ F1, F2, F11, M, V, T, D, S, C, H និង B អាចប្ដូរទៅគ្រាប់ផ្សេង តាមឈ្មោះ៖ hold1 = Q Keypad7, statistics = G។&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;V&lt;/b&gt; turns the voice on or off: it says the cards, the holds, the wins and the guesses as they come, in the language of the lettering where the desktop has a voice for it (the button reads NO VOICE where it has none). &lt;b&gt;Shift&lt;/b&gt; with &lt;b&gt;1&lt;/b&gt; to &lt;b&gt;5&lt;/b&gt; reads a card, &lt;b&gt;H&lt;/b&gt; the whole hand, &lt;b&gt;B&lt;/b&gt; the credit and the stake or the win. A screen reader hears these, and all the voice says, too.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;V&lt;/b&gt; បើក ឬ បិទសំដី៖ វានិយាយពីបៀ ការទុក ការឈ្នះ និងការទាយ ពេលវាកើតឡើង ជាភាសានៃអក្សរ បើកុំព្យូទ័រមានសំឡេងសម្រាប់ភាសានោះ (ប៊ូតុងសរសេរថា គ្មានសំដី បើគ្មាន)។ &lt;b&gt;Shift&lt;/b&gt; ជាមួយ &lt;b&gt;1&lt;/b&gt; ដល់ &lt;b&gt;5&lt;/b&gt; អានបៀមួយ &lt;b&gt;H&lt;/b&gt; អានបៀទាំងដៃ &lt;b&gt;B&lt;/b&gt; អានក្រេឌីត និងភ្នាល់ ឬប្រាក់ឈ្នះ។ កម្មវិធីអានអេក្រង់ក៏ឮទាំងនេះ និងអ្វីៗដែលសំដីនិយាយដែរ។&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -1162,6 +1182,17 @@
     <message>
         <source>DRILL D</source>
         <translation>ហាត់ D</translation>
+    </message>
+</context>
+<context>
+    <name>Voice</name>
+    <message>
+        <source>no speech engine on this desktop</source>
+        <translation>គ្មានកម្មវិធីនិយាយលើកុំព្យូទ័រនេះទេ</translation>
+    </message>
+    <message>
+        <source>no voice for this language</source>
+        <translation>គ្មានសំឡេងនិយាយសម្រាប់ភាសានេះទេ</translation>
     </message>
 </context>
 </TS>

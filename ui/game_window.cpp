@@ -22,6 +22,7 @@
 #include "ui/qt_keys.h"
 #include "ui/qt_platform.h"
 #include "ui/screen_painter.h"
+#include "ui/table_part_names.h"
 
 namespace quibo {
 namespace {
@@ -50,7 +51,8 @@ GameWindow::GameWindow(Machine& machine, Journal journal)
       recall_(this),
       statistics_(this),
       escHint_(this),
-      readable_(this) {
+      readable_(this),
+      voice_(LoadLettering(), LoadVoiceOn(), [this](const QString& why) { VoiceSilenced(why); }) {
     setWindowTitle("Q u i b o");
     resize(kCanvasPixelsWide, kCabinetPixelsHigh);
     damage_.Collect(Shown());
@@ -58,7 +60,7 @@ GameWindow::GameWindow(Machine& machine, Journal journal)
     setFocusPolicy(Qt::StrongFocus);
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &GameWindow::Tick);
-    panel_.Show(PanelLookOf(machine_, sound_.Muted(), trainer_.Mode()));
+    panel_.Show(PanelLookOf(machine_, PanelSettings()));
     for (QWidget* page : Pages())
         page->installEventFilter(this);
     readable_.Follow(machine_, FitCabinet(size()));
@@ -94,7 +96,7 @@ void GameWindow::RunStep(StepKind kind, int key, const std::function<void()>& mo
     escHint_.ExplainEsc(machine_, step);
     RelightPanel();
     RepaintChanges();
-    readable_.Follow(machine_, FitCabinet(size()));
+    voice_.Tell(readable_.Follow(machine_, FitCabinet(size())));
     FollowWindows();
 }
 
@@ -165,6 +167,9 @@ void GameWindow::RunPanelAction(const PanelButton& button) {
         case PanelAction::Sound:
             ToggleSound();
             break;
+        case PanelAction::Voice:
+            ToggleVoice();
+            break;
         case PanelAction::Trainer:
             CycleTrainer();
             break;
@@ -188,7 +193,7 @@ void GameWindow::mousePressEvent(QMouseEvent* event) {
 void GameWindow::RelightPanel(bool always) {
     if (!always && machine_.screen.revision == litRevision_) return;
     litRevision_ = machine_.screen.revision;
-    PanelLook look = PanelLookOf(machine_, sound_.Muted(), trainer_.Mode());
+    PanelLook look = PanelLookOf(machine_, PanelSettings());
     const auto pages = Pages();
     if (std::any_of(pages.begin(), pages.end(), [](QWidget* page) { return page->isVisible(); }))
         look.lit.fill(false);
@@ -236,6 +241,50 @@ void GameWindow::ToggleSound() {
     panel_.Show(look);
 }
 
+void GameWindow::ToggleVoice() {
+    voice_.Toggle();
+    SaveVoiceOn(voice_.On());
+    ShowVoice();
+    if (voice_.On() && !voice_.Silence().isEmpty()) readable_.Tell(voice_.Silence());
+}
+
+void GameWindow::VoiceSilenced(const QString& why) {
+    ShowVoice();
+    readable_.Tell(why);
+}
+
+void GameWindow::ShowVoice() {
+    PanelLook look = panel_.Look();
+    look.voice = PanelSettings().voice;
+    panel_.Show(look);
+}
+
+PanelLook GameWindow::PanelSettings() const {
+    PanelLook settings;
+    settings.muted = sound_.Muted();
+    settings.trainer = trainer_.Mode();
+    settings.voice = !voice_.On()                 ? VoiceLook::Off
+                     : voice_.Silence().isEmpty() ? VoiceLook::On
+                                                  : VoiceLook::Silent;
+    return settings;
+}
+
+void GameWindow::ReadAloud(Asking asking, int position) {
+    QStringList names;
+    for (const TablePart& part : AskedParts(ReadTable(machine_), asking, position))
+        names << TablePartName(part);
+    const QString words = names.join("; ");
+    readable_.Tell(words);
+    voice_.SayNow(words);
+}
+
+bool GameWindow::CardReadingKey(const QKeyEvent& event, KeyUse use) {
+    const int position = use.window ? 0 : HoldPositionOfKey(use.code);
+    if (!event.modifiers().testFlag(Qt::ShiftModifier) || position == 0) return false;
+    ReadAloud(Asking::Card, position);
+    return true;
+}
+
 void GameWindow::CycleTrainer() {
     trainer_.NextMode(machine_.state);
     PanelLook look = panel_.Look();
@@ -266,10 +315,15 @@ bool GameWindow::CabinetKey(const QKeyEvent& event, KeyUse use) {
         PageRecall(recall_, event);
         return true;
     }
+    if (CardReadingKey(event, use)) return true;
     if (!use.window) return false;
     // A held key acts once.
     if (event.isAutoRepeat()) return true;
-    if (use.code == kWindowFullscreen)
+    if (use.code == kWindowReadHand)
+        ReadAloud(Asking::Hand);
+    else if (use.code == kWindowReadMoney)
+        ReadAloud(Asking::Money);
+    else if (use.code == kWindowFullscreen)
         ToggleFullscreen();
     else if (use.code == kWindowDrill)
         OpenDrill();

@@ -12,6 +12,7 @@
 #include "core/machine.h"
 #include "input/key_map.h"
 #include "journal/journal.h"
+#include "reading/asked_reading.h"
 #include "ui/button_panel.h"
 #include "ui/chart_page.h"
 #include "ui/code_dialog.h"
@@ -24,6 +25,7 @@
 #include "ui/statistics_page.h"
 #include "ui/table_accessibility.h"
 #include "ui/trainer_panel.h"
+#include "ui/voice.h"
 
 namespace quibo {
 
@@ -88,6 +90,16 @@ private:
     // Hides the page over the screen if one is up; true when one was.
     bool ClosePage();
     void ToggleSound();
+    void ToggleVoice();
+    // The VOICE button as the voice stands; and why it is silent, when it turns out so.
+    void ShowVoice();
+    void VoiceSilenced(const QString& why);
+    // The window's own settings as the panel shows them.
+    PanelLook PanelSettings() const;
+    // Reads what a reading key asks for to the screen reader and the voice.
+    void ReadAloud(Asking asking, int position = 0);
+    // Shift with a hold key reads that card; true when the key was one.
+    bool CardReadingKey(const QKeyEvent& event, KeyUse use);
     void CycleTrainer();
     // The keys the window keeps for itself (F1, F2, F11, M, T, D, S, C unless
     // moved) and those of its pages; true when it took the key.
@@ -115,6 +127,7 @@ private:
     StatisticsPage statistics_;
     EscHint escHint_;
     TableAccessibility readable_;
+    Voice voice_;
     bool closingForSession_ = false;
 };
 

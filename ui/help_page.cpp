@@ -55,7 +55,8 @@ QString KeysOfYourOwn(const KeyMap& keys) {
         "HelpPage",
         "<p><b>Keys of your own.</b> The keypad's digits and Enter work as the main ones. In "
         "the [keys] section of the player's settings (~/.config/quibo/player.conf) each key "
-        "above may be given further keys, and F1, F2, F11, M, T, D, S and C moved, by name: "
+        "above may be given further keys, and F1, F2, F11, M, V, T, D, S, C, H and B moved, by "
+        "name: "
         "hold1 = Q Keypad7, statistics = G.</p>");
     const QString own = PlayersKeys(keys);
     if (!own.isEmpty())
@@ -95,6 +96,14 @@ QString HelpPageHtml(const KeyMap& keys) {
                "HelpPage",
                "<p><b>C</b> calms the motion: each card stands in its place at once, and "
                "nothing blinks or flashes. The game plays on exactly as before.</p>") +
+           QCoreApplication::translate(
+               "HelpPage",
+               "<p><b>V</b> turns the voice on or off: it says the cards, the holds, the wins "
+               "and the guesses as they come, in the language of the lettering where the "
+               "desktop has a voice for it (the button reads NO VOICE where it has none). "
+               "<b>Shift</b> with <b>1</b> to <b>5</b> reads a card, <b>H</b> the whole hand, "
+               "<b>B</b> the credit and the stake or the win. A screen reader hears these, "
+               "and all the voice says, too.</p>") +
            KeysOfYourOwn(keys) +
            QCoreApplication::translate(
                "HelpPage",

@@ -11,6 +11,7 @@
 #include <QtGlobal>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "control/key_codes.h"
 #include "core/machine.h"
@@ -19,7 +20,10 @@
 
 namespace quibo {
 
-enum class PanelAction : std::uint8_t { Key, Help, Sound, Trainer, Recall, Statistics };
+enum class PanelAction : std::uint8_t { Key, Help, Sound, Voice, Trainer, Recall, Statistics };
+
+// The voice as its button shows it: off, speaking, or on with nothing to speak with.
+enum class VoiceLook : std::uint8_t { Off, On, Silent };
 
 // What the buttons read: as usual, while a double-up can be started (the
 // hold keys offer half, same or double), or while its guess is awaited.
@@ -52,7 +56,7 @@ constexpr QRectF LowerRow(double left, double width) {
 // QUIT and the window's own buttons, side by side from the left edge of the
 // first HOLD to COLLECT.
 constexpr QRectF SmallButton(int index) {
-    return LowerRow(39 + 64 * index, 57);
+    return LowerRow(39 + 58 * index, 52);
 }
 
 inline constexpr QRgb kHoldColour = qRgb(242, 190, 20);
@@ -110,35 +114,41 @@ inline constexpr PanelButton kPanelButtons[] = {
      }},
      "M", PanelAction::Sound, 0, Qt::Key_M, SmallButton(2), qRgb(30, 166, 160)},
     {{{
+      {QT_TRANSLATE_NOOP("ButtonPanel", "VOICE"), QT_TRANSLATE_NOOP("ButtonPanel", "Voice on or off")},
+      {},
+      {},
+     }},
+     "V", PanelAction::Voice, 0, Qt::Key_V, SmallButton(3), qRgb(96, 176, 214)},
+    {{{
       {QT_TRANSLATE_NOOP("ButtonPanel", "TRAINER"), QT_TRANSLATE_NOOP("ButtonPanel", "Trainer: off, coach or tutor")},
       {},
       {},
      }},
-     "T", PanelAction::Trainer, 0, Qt::Key_T, SmallButton(3), qRgb(150, 150, 160)},
+     "T", PanelAction::Trainer, 0, Qt::Key_T, SmallButton(4), qRgb(150, 150, 160)},
     {{{
       {QT_TRANSLATE_NOOP("ButtonPanel", "RECALL"), QT_TRANSLATE_NOOP("ButtonPanel", "Recall the last games")},
       {},
       {},
      }},
-     "F2", PanelAction::Recall, 0, Qt::Key_F2, SmallButton(4), qRgb(200, 110, 170)},
+     "F2", PanelAction::Recall, 0, Qt::Key_F2, SmallButton(5), qRgb(200, 110, 170)},
     {{{
       {QT_TRANSLATE_NOOP("ButtonPanel", "STATS"), QT_TRANSLATE_NOOP("ButtonPanel", "Statistics of the recorded games")},
       {},
       {},
      }},
-     "S", PanelAction::Statistics, 0, Qt::Key_S, SmallButton(5), qRgb(176, 140, 64)},
+     "S", PanelAction::Statistics, 0, Qt::Key_S, SmallButton(6), qRgb(176, 140, 64)},
     {{{
       {QT_TRANSLATE_NOOP("ButtonPanel", "COLLECT"), QT_TRANSLATE_NOOP("ButtonPanel", "Collect the win")},
       {},
       {},
      }},
-     "Backspace", PanelAction::Key, kKeyBackspace, Qt::Key_Backspace, LowerRow(431, 100), qRgb(240, 132, 28)},
+     "Backspace", PanelAction::Key, kKeyBackspace, Qt::Key_Backspace, LowerRow(447, 92), qRgb(240, 132, 28)},
     {{{
       {QT_TRANSLATE_NOOP("ButtonPanel", "BET"), QT_TRANSLATE_NOOP("ButtonPanel", "Bet one credit")},
       {},
       {QT_TRANSLATE_NOOP("ButtonPanel", "BIG"), QT_TRANSLATE_NOOP("ButtonPanel", "Guess Big")},
      }},
-     "Space", PanelAction::Key, kKeySpace, Qt::Key_Space, LowerRow(541, 100), qRgb(44, 124, 228)},
+     "Space", PanelAction::Key, kKeySpace, Qt::Key_Space, LowerRow(547, 95), qRgb(44, 124, 228)},
     {{{
       {QT_TRANSLATE_NOOP("ButtonPanel", "DEAL / DRAW"), QT_TRANSLATE_NOOP("ButtonPanel", "Deal or draw")},
       {},
@@ -154,16 +164,23 @@ struct PanelLook {
     std::array<bool, kPanelButtonCount> lit{};
     bool muted = false;
     TrainerMode trainer = TrainerMode::Off;
+    VoiceLook voice = VoiceLook::Off;
+    std::array<bool, 5> held{};  // by position: the card's HOLD label is up
     friend bool operator==(const PanelLook&, const PanelLook&) = default;
 };
 
 // Lit: the button's key would change the game now (the window's own
-// actions always do). SOUND and TRAINER read the window's own settings.
-PanelLook PanelLookOf(const Machine& m, bool muted, TrainerMode trainer);
+// actions always do). SOUND, VOICE and TRAINER read the window's own
+// settings, as `settings` gives them.
+PanelLook PanelLookOf(const Machine& m, const PanelLook& settings);
 
-// The button whose action is the window's own (help, sound, trainer,
-// recall, statistics) for this key code; null for any other key.
+// The button whose action is the window's own (help, sound, voice,
+// trainer, recall, statistics) for this key code; null for any other key.
 const PanelButton* WindowActionKey(int code);
+
+// Whether a window setting's button stands for a setting that is on: SOUND
+// unmuted, VOICE on, TRAINER as coach or tutor. Empty for other buttons.
+std::optional<bool> PanelSettingOn(const PanelButton& button, const PanelLook& look);
 
 // What a button reads in this look.
 const char* PanelText(const PanelButton& button, const PanelLook& look);

@@ -34,6 +34,14 @@ void SaveCalmMotion(bool calm) {
     QSettings(kOrganisation, kApplication).setValue("look/calmMotion", calm);
 }
 
+bool LoadVoiceOn() {
+    return QSettings(kOrganisation, kApplication).value("sound/voice", false).toBool();
+}
+
+void SaveVoiceOn(bool on) {
+    QSettings(kOrganisation, kApplication).setValue("sound/voice", on);
+}
+
 bool LoadSoundMuted() {
     return QSettings(kOrganisation, kApplication).value("sound/muted", false).toBool();
 }

@@ -22,6 +22,10 @@ void SavePlayerSettings(const PlayerSettings& settings);
 bool LoadCalmMotion();
 void SaveCalmMotion(bool calm);
 
+// The voice that says the table's news; off at first.
+bool LoadVoiceOn();
+void SaveVoiceOn(bool on);
+
 bool LoadSoundMuted();
 void SaveSoundMuted(bool muted);
 

@@ -1,5 +1,6 @@
 """The game's accessible tree over AT-SPI: five dealt cards named as cards,
-and a name-change event for card 2 when its hold key is pressed.
+a name-change event for card 2 when its hold key is pressed, and the
+window's description telling card 3 when Shift+3 asks for it.
 Usage: accessibility_check.py GAME_PID X_WINDOW"""
 import re
 import subprocess
@@ -81,6 +82,37 @@ def main():
     if heard[-1] == before or heard[-1].endswith(", held") == before.endswith(", held"):
         fail(f"card 2 was {before!r} and is now {heard[-1]!r}")
     print("accessibility_check: heard", heard[-1])
+    hear_description(window, "shift+3", cards[3])
+
+
+def hear_description(window, keys, expected):
+    """The window's description-change event after `keys`, telling `expected`."""
+    told = []
+
+    def on_description(event):
+        text = event.source.description if event.source is not None else ""
+        if text:
+            told.append(text)
+            pyatspi.Registry.stop()
+
+    def press():
+        subprocess.run(["xdotool", "key", "--window", window, keys], check=True)
+        return False
+
+    def give_up():
+        pyatspi.Registry.stop()
+        return False
+
+    pyatspi.Registry.registerEventListener(
+        on_description, "object:property-change:accessible-description")
+    GLib.timeout_add(300, press)
+    GLib.timeout_add(5000, give_up)
+    pyatspi.Registry.start()
+    pyatspi.Registry.deregisterEventListener(
+        on_description, "object:property-change:accessible-description")
+    if expected not in told:
+        fail(f"after {keys} the window told {told!r}, not {expected!r}")
+    print("accessibility_check: told", expected)
 
 
 main()

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # What a screen reader hears, over AT-SPI in a real X display: after a deal
-# the game's accessible tree holds the five cards by name, and a hold raises
-# a name-change event for its card.
+# the game's accessible tree holds the five cards by name, a hold raises a
+# name-change event for its card, and Shift+3 has the window tell card 3.
 # Usage: accessibility_e2e.sh path/to/quibo   (starts its own session bus and Xvfb)
 # Exits 77 (skipped) without dbus-run-session, the AT-SPI bus or pyatspi.
 E2E_NAME=accessibility_e2e E2E_SCRIPT=$0

@@ -138,8 +138,8 @@ lit() { [ "$(pixel "$1" "$2" "$3" | tr , '\n' | sort -n | tail -n 1)" -gt 110 ];
 hold1_lit() { lit "$1" 46 631; }
 same_lit() { lit "$1" 352 631; }  # HOLD 3 while holding
 quit_lit() { lit "$1" 46 683; }
-collect_lit() { lit "$1" 445 683; }
-bet_lit() { lit "$1" 548 683; }
+collect_lit() { lit "$1" 451 683; }
+bet_lit() { lit "$1" 551 683; }
 deal_lit() { lit "$1" 658 683; }
 # After the draw: QUIT lights with DEAL/DRAW for a lost hand, with SAME for
 # a win. While holding QUIT is dark; while the cards slide, all are.

@@ -32,6 +32,11 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for needed in libqt6widgets6 libgmp libsqlite3 fonts-khmeros fonts-liberation fonts-dejavu-core; do
     [[ $depends == *"$needed"* ]] || fail "Depends lacks $needed: $depends"
 done
+recommends=$(dpkg-deb -f "$deb" Recommends)
+for voice in qt6-speech-speechd-plugin speech-dispatcher espeak-ng; do
+    [[ $recommends == *"$voice"* ]] || fail "Recommends lacks $voice: $recommends"
+done
+[[ $depends == *libqt6texttospeech6* ]] || fail "Depends lacks libqt6texttospeech6: $depends"
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "section is not games"
 for page in quibo quibo-cli quibo-plot; do
     gzip -dc "$usr/share/man/man6/$page.6.gz" 2>/dev/null | grep -q '^\.SH OPTIONS' ||

@@ -8,6 +8,7 @@
 #include <QSettings>
 #include <QStringList>
 #include <QTest>
+#include <QTextToSpeech>
 #include <QTimer>
 #include <algorithm>
 #include <functional>
@@ -178,25 +179,43 @@ TEST(GameWindow, EscDuringAHandShowsAHintInsteadOfQuitting) {
     EXPECT_FALSE(between.Page<EscHint>()->isVisible());
 }
 
-bool MutedSetting() {
-    return LoadSoundMuted();
-}
+// A window key that flips a setting kept for the next start: M the sound,
+// V the voice, C calm motion.
+struct KeptToggle {
+    const char* name;
+    Qt::Key key;
+    const char* text;
+    bool (*kept)();  // as the next start reads it
+};
 
-TEST(GameWindow, MTogglesTheKeptMuteAndNeverReachesTheMachine) {
+class WindowToggle : public ::testing::TestWithParam<KeptToggle> {};
+
+TEST_P(WindowToggle, FlipsTheKeptSettingOnceAPressAndNeverReachesTheMachine) {
+    const KeptToggle& toggle = GetParam();
     TestMachine t;
     GameWindow window(t.m);
     const Whole presses = t.s().keyCount;
-    ASSERT_FALSE(MutedSetting());
-    SendKey(window, Qt::Key_M, "m");
-    EXPECT_TRUE(MutedSetting());
-    EXPECT_TRUE(SoundPlayer().Muted()) << "the next start begins muted";
-    SendKey(window, Qt::Key_M, "m", true);
-    EXPECT_TRUE(MutedSetting()) << "holding M down toggles once";
-    SendKey(window, Qt::Key_M, "M");
-    EXPECT_FALSE(MutedSetting());
-    EXPECT_EQ(t.s().keyCount, presses) << "the key handler saw M";
+    ASSERT_FALSE(toggle.kept());
+    SendKey(window, toggle.key, toggle.text);
+    EXPECT_TRUE(toggle.kept());
+    SendKey(window, toggle.key, toggle.text, true);
+    EXPECT_TRUE(toggle.kept()) << "holding the key down toggles once";
+    SendKey(window, toggle.key, QString(toggle.text).toUpper());
+    EXPECT_FALSE(toggle.kept());
+    EXPECT_EQ(t.s().keyCount, presses) << "the key handler saw the key";
     SendKey(window, Qt::Key_Space, " ");
     EXPECT_EQ(t.s().keyCount, presses + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, WindowToggle,
+                         ::testing::Values(KeptToggle{"sound", Qt::Key_M, "m",
+                                                      [] { return SoundPlayer().Muted(); }},
+                                           KeptToggle{"voice", Qt::Key_V, "v", LoadVoiceOn},
+                                           KeptToggle{"calm", Qt::Key_C, "c", LoadCalmMotion}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+bool MutedSetting() {
+    return LoadSoundMuted();
 }
 
 void SendKeypadKey(GameWindow& window, Qt::Key key) {
@@ -310,6 +329,58 @@ TEST(GameWindow, TheCardsAreAccessibleByNameWithTheirHolds) {
     Ticks(window, 1);
     const QString card2 = QString("card 2: %1").arg(CardName(hand[1]));
     EXPECT_TRUE(Named(window, held ? card2 : card2 + ", held"));
+}
+
+void SendShiftedKey(GameWindow& window, Qt::Key key, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::ShiftModifier, text);
+    QCoreApplication::sendEvent(&window, &press);
+}
+
+// The reading keys tell the screen reader (and the voice, when on) what was
+// asked for, and never reach the machine: Shift with a hold key reads that
+// card instead of holding it, H the hand, B the money.
+TEST(GameWindow, ReadingKeysTellACardTheHandAndTheMoney) {
+    TestMachine t;
+    GameWindow window(t.m);
+    SendKey(window, Qt::Key_Space, " ");
+    SendKey(window, Qt::Key_Return, "\r");
+    Ticks(window, 40);
+    const HandCards hand = HandCardsOf(t.s());
+    auto cardName = [&](int p) {
+        const QString name = QString("card %1: %2").arg(p).arg(CardName(hand[p - 1]));
+        return KeptAtDraw(t.s(), p) ? name + ", held" : name;
+    };
+    const auto before = DumpJson(t.m);
+
+    SendShiftedKey(window, Qt::Key_NumberSign, "#");
+    EXPECT_EQ(window.accessibleDescription(), cardName(3));
+    SendShiftedKey(window, Qt::Key_NumberSign, "#");
+    EXPECT_EQ(window.accessibleDescription(), cardName(3)) << "asked again, told again";
+    SendKey(window, Qt::Key_H, "h");
+    QStringList names;
+    for (int p = 1; p <= 5; ++p)
+        names << cardName(p);
+    EXPECT_EQ(window.accessibleDescription(), names.join("; "));
+    SendKey(window, Qt::Key_B, "b");
+    EXPECT_EQ(window.accessibleDescription(), QString("credit %1; stake 1").arg(kFreshCredit - 1));
+    EXPECT_EQ(DumpJson(t.m), before) << "a reading key changed the machine";
+}
+
+// With the voice on the game plays on; where the desktop has nothing to
+// speak with (as in CI) the screen reader is told why.
+TEST(GameWindow, WithTheVoiceOnTheGamePlaysOn) {
+    TestMachine t;
+    GameWindow window(t.m);
+    SendKey(window, Qt::Key_V, "v");
+    if (QTextToSpeech::availableEngines().isEmpty()) {
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return window.accessibleDescription() == "no speech engine on this desktop"; }));
+    }
+    SendKey(window, Qt::Key_Space, " ");
+    SendKey(window, Qt::Key_Return, "\r");
+    Ticks(window, 40);
+    EXPECT_TRUE(HoldsOpen(t.s()));
+    SendKey(window, Qt::Key_V, "v");
 }
 
 // Where there is no sound device (as here, offscreen) the game is silent;

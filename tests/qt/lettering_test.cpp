@@ -98,6 +98,10 @@ TEST(OverlayPageLettering, EveryPageFitsTheCanvasInEachLanguage) {
     }
 }
 
+// No Khmer word at 1x is less than this high in ink: smaller, its marks run
+// together.
+constexpr int kLeastKhmerInk = 10;
+
 // A button drawn lit at 1x with a margin round it.
 QImage ButtonImage(const PanelButton& button, const PanelLook& look, const QRectF& box) {
     QImage image(box.size().toSize() + QSize(2 * box.left(), 2 * box.top()),
@@ -119,16 +123,19 @@ bool Differ(const QColor& a, const QColor& b) {
 // word's place above the key hint, clear of its edges (a word cut off there
 // would reach them).
 TEST(ButtonPanelLettering, EveryWordFitsItsCapInEachLanguage) {
-    PanelLook offer, guess, muted, coach, tutor;
+    PanelLook offer, guess, muted, coach, tutor, silent, held;
     offer.mode = PanelMode::Offer;
     guess.mode = PanelMode::Guess;
     muted.muted = true;
     coach.trainer = TrainerMode::Coach;
     tutor.trainer = TrainerMode::Tutor;
+    silent.voice = VoiceLook::Silent;
+    held.held.fill(true);
     for (Lettering lettering : {Lettering::English, Lettering::Khmer}) {
         InLettering chosen(lettering);
         for (const PanelButton& button : kPanelButtons)
-            for (const PanelLook& look : {PanelLook{}, offer, guess, muted, coach, tutor}) {
+            for (const PanelLook& look :
+                 {PanelLook{}, offer, guess, muted, coach, tutor, silent, held}) {
                 const QString word = PanelWord(button, look);
                 SCOPED_TRACE(LetteringCode(lettering) + " " + word.toStdString());
                 if (lettering == Lettering::Khmer) {
@@ -139,17 +146,22 @@ TEST(ButtonPanelLettering, EveryWordFitsItsCapInEachLanguage) {
                     label.text = label.text ? "" : nullptr;
                 const QRectF box(QPointF(10, 10), button.place.size());
                 const QImage drawn = ButtonImage(button, look, box);
-                const QImage bare = ButtonImage(blank, PanelLook{look.mode}, box);
+                const QImage bare = ButtonImage(blank, look, box);
                 const QRectF room = PanelLabelArea(box).adjusted(1, 1, -1, -1);
-                int ink = 0, outside = 0;
+                int ink = 0, outside = 0, top = drawn.height(), bottom = -1;
                 for (int y = 0; y < drawn.height(); ++y)
                     for (int x = 0; x < drawn.width(); ++x) {
                         if (!Differ(drawn.pixelColor(x, y), bare.pixelColor(x, y))) continue;
                         ++ink;
+                        top = std::min(top, y);
+                        bottom = std::max(bottom, y);
                         if (!room.contains(QPointF(x + 0.5, y + 0.5))) ++outside;
                     }
                 EXPECT_GT(ink, 0) << "no word drawn";
                 EXPECT_EQ(outside, 0);
+                if (lettering == Lettering::Khmer) {
+                    EXPECT_GE(bottom - top + 1, kLeastKhmerInk) << "Khmer too small to read";
+                }
             }
     }
 }
