@@ -43,15 +43,15 @@ constexpr double kSmallestLabelPixels = 7;
 // subscripts reach far above and below the line, so such a word is centred
 // by its ink, made smaller until that ink fits the cap.
 void PaintLabel(QPainter& painter, const QRectF& area, const QString& text, double unit) {
+    // Two pixels of room each side: the drawn ink can stand a pixel beyond
+    // the outline's, by hinting and antialiasing.
+    const QRectF room = area.adjusted(2 * unit, 2 * unit, -2 * unit, -2 * unit);
     QFont font = PanelFont(kLabelPixels * unit, true);
-    if (IsLatin(text) && QFontMetricsF(font).horizontalAdvance(text) <= area.width()) {
+    if (IsLatin(text) && QFontMetricsF(font).horizontalAdvance(text) <= room.width()) {
         painter.setFont(font);
         painter.drawText(area, Qt::AlignCenter, text);
         return;
     }
-    // Two pixels of room each side: the drawn ink can stand a pixel beyond
-    // the outline's, by hinting and antialiasing.
-    const QRectF room = area.adjusted(2 * unit, 2 * unit, -2 * unit, -2 * unit);
     QRectF ink;
     for (double pixels = kLabelPixels; pixels >= kSmallestLabelPixels; --pixels) {
         font = PanelFont(pixels * unit, true);
@@ -62,6 +62,19 @@ void PaintLabel(QPainter& painter, const QRectF& area, const QString& text, doub
     }
     painter.setFont(font);
     painter.drawText(room.center() - ink.center(), text);
+}
+
+// A setting's lamp at the left of the key hint: filled while the setting is
+// on, a ring while it is off, so its state shows without colour.
+void PaintSettingLamp(QPainter& painter, const QRectF& hint, bool on, const QColor& ink,
+                      double unit) {
+    const double r = 2.5 * unit;
+    const QPointF centre(hint.left() + 6 * unit, hint.top() + 5.5 * unit);
+    painter.save();
+    painter.setPen(QPen(ink, 1 * unit));
+    painter.setBrush(on ? QBrush(ink) : Qt::NoBrush);
+    painter.drawEllipse(centre, r, r);
+    painter.restore();
 }
 
 }  // namespace
@@ -117,7 +130,9 @@ void PaintPanelButton(QPainter& painter, const QRectF& box, const PanelButton& b
     shade.setColorAt(0.45, cap);
     shade.setColorAt(1, cap.darker(lit ? 140 : 120));
     painter.setBrush(shade);
-    painter.setPen(QPen(lit ? cap.lighter(170) : QColor(70, 70, 76), 1 * unit));
+    // A dark cap's rim is dashed: lit and dark differ in more than colour.
+    painter.setPen(lit ? QPen(cap.lighter(170), 1 * unit)
+                       : QPen(QColor(96, 96, 104), 1 * unit, Qt::DashLine));
     painter.drawRoundedRect(body, radius - unit, radius - unit);
 
     const QColor ink = lit ? TextOn(colour) : QColor(96, 96, 104);
@@ -130,6 +145,8 @@ void PaintPanelButton(QPainter& painter, const QRectF& box, const PanelButton& b
     painter.setPen(hintInk);
     painter.setFont(PanelFont(9.5 * unit, false));
     painter.drawText(hint, Qt::AlignHCenter | Qt::AlignTop, QString::fromUtf8(button.keyHint));
+    if (const std::optional<bool> on = PanelSettingOn(button, look))
+        PaintSettingLamp(painter, hint, *on, ink, unit);
     painter.restore();
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/hand_class.h"
 #include "ui/art/pictures.h"
 #include "ui/qt_style.h"
 
@@ -92,6 +93,21 @@ int AlignFlags(Align align) {
     return Qt::AlignCenter;
 }
 
+bool PayRowLabel(Elem id) {
+    for (int row = 1; row <= kPayRowCount; ++row)
+        if (id == RowNameElem(row) || id == RowAmountElem(row)) return true;
+    return false;
+}
+
+// A pay row lights by its background; a lit row is framed too, so that it
+// shows without telling colours apart.
+void FrameLitPayRow(QPainter& painter, Elem id, const Element& e, const QRectF& box) {
+    if (!PayRowLabel(id) || !e.back || *e.back == PaletteColour(0)) return;
+    painter.setPen(QPen(Qt::white, 1.5));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(box.adjusted(0.75, 0.75, -0.75, -0.75));
+}
+
 void PaintLabel(QPainter& painter, const Element& e, const QRectF& box) {
     if (e.back) painter.fillRect(box, ToQColor(*e.back));
     painter.setFont(FreeFont(e.font));
@@ -162,7 +178,10 @@ void PaintScreen(QPainter& painter, const Screen& screen, const ScreenFit& fit, 
         if (!Drawable(e)) continue;
         QRectF box = DrawnRect(*id, e);
         if (!box.intersects(area)) continue;
-        if (e.kind == ElementKind::Label) PaintLabel(painter, e, box);
+        if (e.kind == ElementKind::Label) {
+            PaintLabel(painter, e, box);
+            FrameLitPayRow(painter, *id, e, box);
+        }
         if (e.kind == ElementKind::Rectangle) PaintRectangle(painter, e, box);
         if (auto picture = PictureOf(*id))
             PaintPicture(painter, *picture, box, fit, devicePixelRatio);

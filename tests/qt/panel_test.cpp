@@ -117,6 +117,22 @@ TEST(ButtonPanel, AHandPlayedByClicks) {
 
 // A win waiting offers half, same and double on the hold buttons; once armed,
 // the bet and deal buttons are Big and Small.
+// The HOLD buttons say which cards are held, as the HOLD labels over the
+// cards do: not by colour alone.
+TEST(ButtonPanel, TheHoldButtonsSayWhichCardsAreHeld) {
+    TestMachine t;
+    t.Press({kKeySpace, kKeyEnter});
+    t.Tick(40);
+    const PanelLook look = PanelLookOf(t.m, {});
+    for (const PanelButton& button : kPanelButtons) {
+        const int position = button.action == PanelAction::Key ? HoldPositionOfKey(button.key) : 0;
+        if (!position) continue;
+        EXPECT_STREQ(PanelText(button, look),
+                     At(t.m.screen, HoldElem(position)).visible ? "HELD" : "HOLD")
+            << "card " << position;
+    }
+}
+
 TEST(ButtonPanel, TheDoubleUpRelabelsTheButtons) {
     TestMachine t;
     GameWindow window(t.m);

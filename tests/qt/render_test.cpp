@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include "core/hand_class.h"
 #include "core/machine.h"
 #include "core/pay_table_display.h"
 #include "ui/screen_painter.h"
@@ -45,6 +46,24 @@ TEST(Render, AHighlightedRowHasItsPaletteColour) {
     // Left in the amount label, away from its right-aligned digits.
     EXPECT_EQ(frame.pixelColor(At1x(2800, 2100)), QColor(128, 128, 0));
     EXPECT_EQ(frame.pixelColor(At1x(2800, 2400)), QColor(Qt::black)) << "the flush row is not lit";
+}
+
+// The lit row is framed as well as coloured, its labels' left edges white;
+// an unlit row has no frame.
+TEST(Render, ALitRowIsFramedAsWellAsColoured) {
+    Machine m;
+    HighlightRow(m, 12);
+    const QImage frame = Render(m.screen);
+    int framed = 0;
+    for (int row = 1; row <= kPayRowCount; ++row) {
+        const Element& amount = At(m.screen, RowAmountElem(row));
+        const QRectF box = DrawnRect(RowAmountElem(row), amount);
+        const QPoint edge(static_cast<int>(box.left()) + 1, static_cast<int>(box.center().y()));
+        const bool lit = amount.back && *amount.back != PaletteColour(0);
+        EXPECT_EQ(frame.pixelColor(edge) == QColor(Qt::white), lit) << "row " << row;
+        framed += lit;
+    }
+    EXPECT_EQ(framed, 1);
 }
 
 TEST(Render, AHiddenElementLeavesTheBackground) {
