@@ -696,7 +696,7 @@
     </message>
     <message>
         <source>888 full-house</source>
-        <extracomment>The hand&apos;s name as the pay table shows it, which stays in Latin letters.</extracomment>
+        <extracomment>The hand&apos;s name in the bonus panel&apos;s slot, which stays in Latin letters: Khmer would be too small to read there.</extracomment>
         <translation>888 full-house</translation>
     </message>
     <message>
@@ -753,7 +753,7 @@
     </message>
     <message>
         <source>Quibo (c) 2026  video poker</source>
-        <translation>Quibo (c) 2026  វីដេអូប៉ូកឺ</translation>
+        <translation>Quibo © 2026 ប៉ូកឺ</translation>
     </message>
 </context>
 <context>
@@ -897,6 +897,61 @@
     <message>
         <source>No events yet.</source>
         <translation>មិនទាន់មានព្រឹត្តិការណ៍ទេ។</translation>
+    </message>
+</context>
+<context>
+    <name>Screen</name>
+    <message>
+        <source>7 BETTER</source>
+        <translation>7 ឡើងទៅ</translation>
+    </message>
+    <message>
+        <source>TWO PAIRS</source>
+        <translation>ពីរគូ</translation>
+    </message>
+    <message>
+        <source>3 OF A KIND</source>
+        <translation>3 ដូចគ្នា</translation>
+    </message>
+    <message>
+        <source>STRAIGHT</source>
+        <translation>ស្ត្រេត</translation>
+    </message>
+    <message>
+        <source>FLUSH</source>
+        <translation>ហ្វ្លាស</translation>
+    </message>
+    <message>
+        <source>FULL HOUSE</source>
+        <translation>ហ្វូលហៅស៍</translation>
+    </message>
+    <message>
+        <source>4 OF A KIND</source>
+        <translation>4 ដូចគ្នា</translation>
+    </message>
+    <message>
+        <source>STR.FLUSH</source>
+        <translation>ស្ត្រេតហ្វ្លាស</translation>
+    </message>
+    <message>
+        <source>5 OF A KIND</source>
+        <translation>5 ដូចគ្នា</translation>
+    </message>
+    <message>
+        <source>ROYAL FLUSH</source>
+        <translation>រ៉ូយ៉ាល់ហ្វ្លាស</translation>
+    </message>
+    <message>
+        <source>FIVE BARS</source>
+        <translation>ប្រាំបារ</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>ទុក</translation>
+    </message>
+    <message>
+        <source>Quit[Esc]</source>
+        <translation>ចេញ[Esc]</translation>
     </message>
 </context>
 <context>

@@ -4,8 +4,10 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QLinearGradient>
-#include <QPainterPath>
 #include <algorithm>
+
+#include "ui/art/drawing.h"
+#include "ui/ink_fit.h"
 
 namespace quibo {
 namespace {
@@ -32,10 +34,6 @@ QFont PanelFont(double pixels, bool bold) {
     return font;
 }
 
-bool IsLatin(const QString& text) {
-    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x250; });
-}
-
 constexpr double kLabelPixels = 14;  // at 1x
 constexpr double kSmallestLabelPixels = 7;
 
@@ -47,21 +45,14 @@ void PaintLabel(QPainter& painter, const QRectF& area, const QString& text, doub
     // the outline's, by hinting and antialiasing.
     const QRectF room = area.adjusted(2 * unit, 2 * unit, -2 * unit, -2 * unit);
     QFont font = PanelFont(kLabelPixels * unit, true);
-    if (IsLatin(text) && QFontMetricsF(font).horizontalAdvance(text) <= room.width()) {
+    if (art::LatinOnly(text) && QFontMetricsF(font).horizontalAdvance(text) <= room.width()) {
         painter.setFont(font);
         painter.drawText(area, Qt::AlignCenter, text);
         return;
     }
-    QRectF ink;
-    for (double pixels = kLabelPixels; pixels >= kSmallestLabelPixels; --pixels) {
-        font = PanelFont(pixels * unit, true);
-        QPainterPath path;
-        path.addText(0, 0, font, text);
-        ink = path.boundingRect();
-        if (ink.width() <= room.width() && ink.height() <= room.height()) break;
-    }
-    painter.setFont(font);
-    painter.drawText(room.center() - ink.center(), text);
+    const InkFit fit = FitInk(font, text, room, kSmallestLabelPixels * unit);
+    painter.setFont(fit.font);
+    painter.drawText(room.center() - fit.ink.center(), text);
 }
 
 // A setting's lamp at the left of the key hint: filled while the setting is

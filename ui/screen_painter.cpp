@@ -5,7 +5,10 @@
 #include <cmath>
 
 #include "core/hand_class.h"
+#include "ui/art/drawing.h"
 #include "ui/art/pictures.h"
+#include "ui/caption_lettering.h"
+#include "ui/ink_fit.h"
 #include "ui/qt_style.h"
 
 namespace quibo {
@@ -14,6 +17,8 @@ namespace {
 // The fifth card's right edge, 9250 + 2100 units.
 static_assert(kCanvasPixelsWide >= UnitsToPixelsX(11350));
 constexpr int kMain = static_cast<int>(Window::Main);
+// Lettered words are made no smaller than this to fit their label.
+constexpr double kSmallestLetteredPixels = 10;
 // The prompt lines name their keys in English words, longer than the
 // design's own; they all get the width of the longest box, P_135's.
 constexpr double kPromptUnitsWide = 4410;
@@ -108,11 +113,43 @@ void FrameLitPayRow(QPainter& painter, Elem id, const Element& e, const QRectF& 
     painter.drawRect(box.adjusted(0.75, 0.75, -0.75, -0.75));
 }
 
-void PaintLabel(QPainter& painter, const Element& e, const QRectF& box) {
+// The pay table's lettered hand names share one size, the largest at which
+// every name's ink fits a row's height: row by row they would differ.
+QFont RowNamesFont(const QFont& font, double height) {
+    QFont shared = font;
+    for (int row = 1; row <= kPayRowCount; ++row)
+        shared =
+            FitInk(shared, LetteredRowName(row), QRectF(0, 0, 1e6, height), kSmallestLetteredPixels)
+                .font;
+    return shared;
+}
+
+// Words lettered in another script than the machine's are fitted to the
+// label by their ink, clear of its top and bottom and of the frames nearby.
+void PaintLetteredWords(QPainter& painter, Elem id, const QString& words, const Element& e,
+                        const QRectF& box) {
+    const QRectF room = box.adjusted(0, 1.5, 0, -1.5);
+    QFont font = FreeFont(e.font);
+    if (IsPayRowName(id)) font = RowNamesFont(font, room.height());
+    const InkFit fit = FitInk(font, words, room, kSmallestLetteredPixels);
+    painter.setFont(fit.font);
+    const double advance = QFontMetricsF(fit.font).horizontalAdvance(words);
+    const double x = e.align == Align::Left    ? box.left()
+                     : e.align == Align::Right ? box.right() - advance
+                                               : box.center().x() - advance / 2;
+    painter.drawText(QPointF(x, room.center().y() - fit.ink.center().y()), words);
+}
+
+void PaintLabel(QPainter& painter, Elem id, const Element& e, const QRectF& box) {
     if (e.back) painter.fillRect(box, ToQColor(*e.back));
     painter.setFont(FreeFont(e.font));
     painter.setPen(ToQColor(e.fore));
-    painter.drawText(box, AlignFlags(e.align), QString::fromStdString(e.caption));
+    const QString words = LetteredCaption(id, e);
+    if (!art::LatinOnly(words)) {
+        PaintLetteredWords(painter, id, words, e, box);
+    } else {
+        painter.drawText(box, AlignFlags(e.align), words);
+    }
     if (e.border) {
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(box.adjusted(0.5, 0.5, -0.5, -0.5));
@@ -145,8 +182,7 @@ void PaintPicture(QPainter& painter, art::Picture picture, const QRectF& box, co
 QRectF DrawnRect(Elem id, const Element& e) {
     QRectF box = UnitBox(e);
     if (e.kind == ElementKind::Label && e.autoSize) {
-        double needed =
-            QFontMetricsF(FreeFont(e.font)).horizontalAdvance(QString::fromStdString(e.caption));
+        double needed = QFontMetricsF(FreeFont(e.font)).horizontalAdvance(LetteredCaption(id, e));
         box.setWidth(std::max(box.width(), needed));
     }
     if (IsPromptLine(id)) {
@@ -179,7 +215,7 @@ void PaintScreen(QPainter& painter, const Screen& screen, const ScreenFit& fit, 
         QRectF box = DrawnRect(*id, e);
         if (!box.intersects(area)) continue;
         if (e.kind == ElementKind::Label) {
-            PaintLabel(painter, e, box);
+            PaintLabel(painter, *id, e, box);
             FrameLitPayRow(painter, *id, e, box);
         }
         if (e.kind == ElementKind::Rectangle) PaintRectangle(painter, e, box);

@@ -5,6 +5,7 @@
 
 #include "core/cards.h"
 #include "core/hand_class.h"
+#include "ui/caption_lettering.h"
 
 namespace quibo {
 namespace {
@@ -69,7 +70,7 @@ QString CardPartName(const TablePart& part) {
 QString PayRowName(const TablePart& part) {
     const QString row =
         QCoreApplication::translate("TablePart", "%1 pays %2")
-            .arg(QString(kPayTable[part.index].name).trimmed())
+            .arg(LetteredRowName(part.index).toLower())
             .arg(part.caption.empty() ? QString::number(kPayTable[part.index].multiplier)
                                       : QString::fromStdString(part.caption));
     return part.lit ? QCoreApplication::translate("TablePart", "%1, won").arg(row) : row;

@@ -17,6 +17,8 @@
 #include "ui/lettering.h"
 #include "ui/screen_painter.h"
 
+#include "lettering_limits.h"
+
 namespace quibo::art {
 namespace {
 
@@ -200,6 +202,20 @@ TEST(MessageArt, TextStaysInsideItsBoxHoweverLong) {
             ExpectMessageInsideItsBox(kind, size);
 }
 
+// The rows from the highest inked pixel to the lowest, on the message's
+// black: any pixel the letters visibly lighten.
+int InkHeight(const QImage& image) {
+    int top = image.height(), bottom = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::max({c.red(), c.green(), c.blue()}) <= 40) continue;
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    return bottom - top + 1;
+}
+
 // Khmer letters reach above the capitals and below the line: at the size the
 // screen draws each message at 1x, they must still keep off its edges.
 TEST(MessageArt, KhmerTextStaysInsideItsBoxOnTheScreen) {
@@ -218,8 +234,12 @@ TEST(MessageArt, KhmerTextStaysInsideItsBoxOnTheScreen) {
                                                      {Elem::thank, PictureKind::Thank},
                                                      {Elem::goodluck, PictureKind::GoodLuck},
                                                      {Elem::kol, PictureKind::Signature}};
-    for (auto [id, kind] : messages)
-        ExpectMessageInsideItsBox(kind, DrawnRect(id, At(screen, id)).size().toSize());
+    for (auto [id, kind] : messages) {
+        const QSize size = DrawnRect(id, At(screen, id)).size().toSize();
+        ExpectMessageInsideItsBox(kind, size);
+        EXPECT_GE(InkHeight(Render(kind, size)), kLeastKhmerInk)
+            << int(kind) << ": Khmer too small to read";
+    }
     for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>())
         QCoreApplication::removeTranslator(translator);
 }

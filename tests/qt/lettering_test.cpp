@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "core/game_state.h"
+#include "core/hand_class.h"
 #include "ui/chart_page.h"
 #include "ui/help_page.h"
 #include "ui/lettering.h"
@@ -23,6 +24,8 @@
 #include "ui/player_settings.h"
 #include "ui/recall_page.h"
 #include "ui/screen_painter.h"
+
+#include "lettering_limits.h"
 
 namespace quibo {
 namespace {
@@ -98,10 +101,6 @@ TEST(OverlayPageLettering, EveryPageFitsTheCanvasInEachLanguage) {
     }
 }
 
-// No Khmer word at 1x is less than this high in ink: smaller, its marks run
-// together.
-constexpr int kLeastKhmerInk = 10;
-
 // A button drawn lit at 1x with a margin round it.
 QImage ButtonImage(const PanelButton& button, const PanelLook& look, const QRectF& box) {
     QImage image(box.size().toSize() + QSize(2 * box.left(), 2 * box.top()),
@@ -163,6 +162,38 @@ TEST(ButtonPanelLettering, EveryWordFitsItsCapInEachLanguage) {
                     EXPECT_GE(bottom - top + 1, kLeastKhmerInk) << "Khmer too small to read";
                 }
             }
+    }
+}
+
+// The pay table's hand names in Khmer: each reads (its ink at least the
+// least height) and keeps inside its row, off the table's frame and the
+// rows beside it.
+TEST(PayTableLettering, EveryHandNameReadsAndKeepsToItsRowInKhmer) {
+    InLettering chosen(Lettering::Khmer);
+    for (int row = 1; row <= kPayRowCount; ++row) {
+        SCOPED_TRACE(row);
+        // The row's name alone on the screen: any ink is its own.
+        const Elem id = RowNameElem(row);
+        Screen screen = CreateScreen();
+        for (Element& e : screen.elements)
+            e.visible = false;
+        At(screen, id).visible = true;
+        QImage image(kCanvasPixelsWide, kCanvasPixelsHigh, QImage::Format_RGB32);
+        QPainter painter(&image);
+        PaintScreen(painter, screen, ScreenFit{1, {}},
+                    QRectF(0, 0, kCanvasPixelsWide, kCanvasPixelsHigh), 1);
+        painter.end();
+        const QRect box = DrawnRect(id, At(screen, id)).toRect();
+        int top = box.bottom() + 1, bottom = box.top() - 1;
+        for (int y = box.top() - 3; y <= box.bottom() + 3; ++y)
+            for (int x = box.left(); x <= box.right(); ++x)
+                if (Differ(image.pixelColor(x, y), Qt::black)) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        EXPECT_GE(bottom - top + 1, kLeastKhmerInk) << "Khmer too small to read";
+        EXPECT_GT(top, box.top()) << "the name reaches the row above";
+        EXPECT_LT(bottom, box.bottom()) << "the name reaches the row below";
     }
 }
 

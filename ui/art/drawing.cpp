@@ -45,6 +45,10 @@ QFont ArtFont(FontStyle style) {
     return font;
 }
 
+bool LatinOnly(const QString& text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x250; });
+}
+
 QPainterPath FitText(const QString& text, FontStyle style, const QRectF& box, Extent extent,
                      Qt::Alignment align) {
     const QFont font = ArtFont(style);
@@ -55,17 +59,14 @@ QPainterPath FitText(const QString& text, FontStyle style, const QRectF& box, Ex
     const QFontMetricsF metrics(font);
     // Latin lines run from the capitals' top to the descenders' bottom, so that
     // lines with and without ascenders match; Khmer vowels and subscripts
-    // reach beyond both, so such a line is widened to its ink.
-    const bool latin =
-        std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x250; });
+    // reach beyond both, so such a line fills the box by its ink, or a low
+    // box letters it too small to read.
+    const bool latin = LatinOnly(text);
     qreal top = -metrics.capHeight();
     qreal bottom = metrics.descent();
-    if (extent == Extent::Ink) {
+    if (extent == Extent::Ink || !latin) {
         top = ink.top();
         bottom = ink.bottom();
-    } else if (!latin) {
-        top = std::min(top, ink.top());
-        bottom = std::max(bottom, ink.bottom());
     }
 
     qreal sy = box.height() / (bottom - top);

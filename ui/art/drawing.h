@@ -28,6 +28,9 @@ struct FontStyle {
 // the families are named so that every machine draws the same letters.
 QFont ArtFont(FontStyle style);
 
+// Whether `text` is written in Latin letters only (Khmer is not).
+bool LatinOnly(const QString& text);
+
 // Which height of the text fills the box: the ink itself, or a whole line
 // from the capitals' top to the descenders' bottom, so that lines with and
 // without descenders have letters of the same size.

@@ -86,7 +86,8 @@ void DrawBonusPanel(QPainter& painter, const QRectF& box) {
     // The slot that the 888 banner lights up.
     const QRectF slot = Fraction(kBonusSize, 0.0416, 0.469, 0.687, 0.518);
     DrawAmountBox(painter, slot.adjusted(-2, -3, 2, 3), frame);
-    //: The hand's name as the pay table shows it, which stays in Latin letters.
+    //: The hand's name in the bonus panel's slot, which stays in Latin letters: Khmer would be too
+    //: small to read there.
     painter.fillPath(FitText(QCoreApplication::translate("Panels", "888 full-house"),
                              {Face::Sans, true}, slot, Extent::Line),
                      Qt::white);

@@ -61,11 +61,14 @@ Message MessageOf(PictureKind kind) {
 void DrawMessage(QPainter& painter, const QRectF& box, PictureKind kind) {
     const Message message = MessageOf(kind);
     painter.fillRect(box, Qt::black);
-    // Margins in proportion keep the letters off the edges at every size.
-    const qreal margin = box.height() * 0.1;
+    // Margins in proportion keep the letters off the edges at every size;
+    // Khmer, which fills the height by its ink, needs less above and below,
+    // or the low signature's letters it too small to read.
     const QString text = QCoreApplication::translate("Prompts", message.text);
+    const qreal margin = box.height() * 0.1;
+    const qreal above = LatinOnly(text) ? margin : box.height() * 0.04;
     painter.fillPath(FitText(text, message.style,
-                             box.adjusted(3 * margin, margin, -3 * margin, -margin), Extent::Line),
+                             box.adjusted(3 * margin, above, -3 * margin, -above), Extent::Line),
                      message.colour);
 }
 
