@@ -6,6 +6,8 @@
 
 #include <string_view>
 
+#include "core/lettered_message.h"
+
 namespace quibo {
 
 enum class MessageButtons { Ok, YesNo };
@@ -28,6 +30,12 @@ public:
     // Modal; answers kAnswerOk, or kAnswerYes / kAnswerNo.
     virtual int ShowMessage(std::string_view text, std::string_view title,
                             MessageButtons buttons) = 0;
+    // The same, for a message the window letters in the player's language;
+    // elsewhere it is shown in English.
+    virtual int ShowLettered(const LetteredMessage& message, std::string_view title,
+                             MessageButtons buttons) {
+        return ShowMessage(EnglishText(message), title, buttons);
+    }
     // Ends the program at once; the engine handles no further key or tick.
     virtual void EndProgram() = 0;
 };

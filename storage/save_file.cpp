@@ -129,18 +129,18 @@ std::optional<std::string> WriteSaveFileLines(const Machine& m,
 void WriteSaveFileOrSay(Machine& m, const std::vector<std::string>& lines) {
     if (auto reason = WriteSaveFileLines(m, lines)) {
         m.notices.push_back({NoticeKind::SaveNotWritten, *reason});
-        m.platform->ShowMessage(
-            "The credit could not be saved to " + SaveFilePath(m).string() + ": " + *reason + ".",
-            "Quibo", MessageButtons::Ok);
+        m.platform->ShowLettered({LETTERED("Message", "The credit could not be saved to %1: %2."),
+                                  {SaveFilePath(m).string(), *reason}},
+                                 "Quibo", MessageButtons::Ok);
     }
 }
 
 void DeleteSaveFileOrSay(Machine& m) {
     if (auto reason = DeleteSaveFile(m)) {
         m.notices.push_back({NoticeKind::SaveNotDeleted, *reason});
-        m.platform->ShowMessage(
-            "The save file " + SaveFilePath(m).string() + " could not be deleted: " + *reason + ".",
-            "Quibo", MessageButtons::Ok);
+        m.platform->ShowLettered({LETTERED("Message", "The save file %1 could not be deleted: %2."),
+                                  {SaveFilePath(m).string(), *reason}},
+                                 "Quibo", MessageButtons::Ok);
     }
 }
 

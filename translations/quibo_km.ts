@@ -515,6 +515,21 @@
     </message>
 </context>
 <context>
+    <name>Message</name>
+    <message>
+        <source>The hand in play is kept: Quibo brings it back as it stands at the next start.</source>
+        <translation>ដៃបៀដែលកំពុងលេងត្រូវបានរក្សាទុក៖ Quibo នឹងនាំវាមកវិញដូចដែលវានៅ នៅពេលចាប់ផ្ដើមលើកក្រោយ។</translation>
+    </message>
+    <message>
+        <source>The credit could not be saved to %1: %2.</source>
+        <translation>មិនអាចរក្សាទុកក្រេឌីតទៅ %1 បានទេ៖ %2។</translation>
+    </message>
+    <message>
+        <source>The save file %1 could not be deleted: %2.</source>
+        <translation>មិនអាចលុបឯកសាររក្សាទុក %1 បានទេ៖ %2។</translation>
+    </message>
+</context>
+<context>
     <name>Meters</name>
     <message>
         <source>%1 min</source>

@@ -389,8 +389,11 @@ void GameWindow::closeEvent(QCloseEvent* event) {
     // for the next run; a hand in play is kept whole for the next start. The
     // box comes before the program is told to end, or its end would close it.
     auto tellKept = [this] {
-        machine_.platform->ShowMessage(
-            "The hand in play is kept: Quibo brings it back as it stands at the next start.",
+        machine_.platform->ShowLettered(
+            {LETTERED("Message",
+                      "The hand in play is kept: Quibo brings it back as it stands at the next "
+                      "start."),
+             {}},
             "Quibo", MessageButtons::Ok);
     };
     if (!machine_.ended)

@@ -53,6 +53,12 @@ int QtPlatform::ShowMessage(std::string_view text, std::string_view title, Messa
     return answer;
 }
 
+int QtPlatform::ShowLettered(const LetteredMessage& message, std::string_view title,
+                             MessageButtons buttons) {
+    const std::string form = QCoreApplication::translate("Message", message.form).toStdString();
+    return ShowMessage(FillForm(form, message.values), title, buttons);
+}
+
 void QtPlatform::EndProgram() {
     // Queued, so that an end asked for before the event loop runs ends it as soon as it starts.
     QMetaObject::invokeMethod(

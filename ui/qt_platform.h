@@ -16,6 +16,8 @@ public:
     void ReseedFromTimeOfDay() override { random_.Reseed(ReadSeedReadings()); }
     double NextFraction() override { return random_.NextFraction(); }
     int ShowMessage(std::string_view text, std::string_view title, MessageButtons buttons) override;
+    int ShowLettered(const LetteredMessage& message, std::string_view title,
+                     MessageButtons buttons) override;
     void EndProgram() override;
 
     // True while a message box is up. Its event loop delivers timer ticks

@@ -4,13 +4,17 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QTime>
 #include <QTimer>
+#include <QTranslator>
 #include <QWidget>
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <functional>
+
+#include "ui/lettering.h"
 
 namespace quibo {
 namespace {
@@ -72,6 +76,33 @@ TEST(QtPlatform, MessageBoxAnswers) {
         // Runs inside the box's own event loop, once the box is up.
         QTimer::singleShot(0, [&c] { c.answer(QApplication::activeModalWidget()); });
         EXPECT_EQ(platform.ShowMessage("Add credit?", "Quibo", c.buttons), c.expected);
+    }
+}
+
+// A lettered message is shown in the player's language with its values in
+// the translation's places; without a translation, in English.
+TEST(QtPlatform, ALetteredMessageIsShownInThePlayersLanguage) {
+    const LetteredMessage message{"The credit could not be saved to %1: %2.",
+                                  {"/tmp/q/quibo.sav", "No space left on device"}};
+    QtPlatform platform;
+    auto shown = [&] {
+        QString text;
+        QTimer::singleShot(0, [&text] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box) text = box->text();
+            QApplication::activeModalWidget()->close();
+        });
+        platform.ShowLettered(message, "Quibo", MessageButtons::Ok);
+        return text;
+    };
+    EXPECT_EQ(shown(),
+              "The credit could not be saved to /tmp/q/quibo.sav: No space left on device.");
+    ASSERT_TRUE(InstallLettering(*QCoreApplication::instance(), Lettering::Khmer));
+    EXPECT_EQ(shown(), QString::fromUtf8("មិនអាចរក្សាទុកក្រេឌីតទៅ /tmp/q/quibo.sav បានទេ៖ No space "
+                                         "left on device។"));
+    for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(t);
+        delete t;
     }
 }
 
