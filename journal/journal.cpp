@@ -52,18 +52,19 @@ Checkpoint CheckpointOf(const Machine& m, const GameWatch& watch, JournalTime ti
 void Write(Journal& j, Machine& m, StepWrite step) {
     if (!step.Empty()) j.writer->Submit(std::move(step), Played(j));
     if (auto notice = j.writer->TakeNotice())
-        m.platform->ShowMessage(*notice, "Quibo", MessageButtons::Ok);
+        m.platform->ShowLettered(*notice, "Quibo", MessageButtons::Ok);
 }
 
 void TellFindings(Journal& j, Machine& m, const std::vector<AuditFinding>& findings) {
     if (j.findingsTold) return;
     j.findingsTold = true;
     const AuditFinding& f = findings.front();
-    m.platform->ShowMessage("Quibo's audit of the game just played does not add up: " + f.what +
-                                " should be " + NumberText(f.expected) + " but is " +
-                                NumberText(f.found) +
-                                ". The finding is kept in the game history; the game plays on.",
-                            "Quibo", MessageButtons::Ok);
+    m.platform->ShowLettered(
+        {LETTERED("Message",
+                  "Quibo's audit of the game just played does not add up: %1 should be %2 but is "
+                  "%3. The finding is kept in the game history; the game plays on."),
+         {f.what, NumberText(f.expected), NumberText(f.found)}},
+        "Quibo", MessageButtons::Ok);
 }
 
 // Wrong codes in a row lock the codes out; a right one clears the count.
@@ -134,7 +135,7 @@ void BeginRun(Journal& j, Machine& m, const Recovered& recovered, JournalWrites 
             RunStart{started, SaveFingerprint(m), recovered.takenOver, j.gamesKept}, writes);
     } catch (const SqlError& e) {
         j.db = {};
-        m.platform->ShowMessage(JournalUnavailable(JournalFailure(e)), "Quibo", MessageButtons::Ok);
+        m.platform->ShowLettered(JournalUnavailable(e), "Quibo", MessageButtons::Ok);
         return;
     }
     StepWrite first;
@@ -160,8 +161,7 @@ JournalTime SystemTime() {
 void StartWithJournal(Journal& j, Machine& m, JournalWrites writes) {
     JournalOpening opening = OpenJournalFile(m.saveFolder);
     j.db = std::move(opening.db);
-    if (!opening.notice.empty())
-        m.platform->ShowMessage(opening.notice, "Quibo", MessageButtons::Ok);
+    if (opening.notice) m.platform->ShowLettered(*opening.notice, "Quibo", MessageButtons::Ok);
     // Their times are the run's start, once it has one.
     std::vector<EventRecord> events;
     if (!opening.setAsideAs.empty())
@@ -174,8 +174,7 @@ void StartWithJournal(Journal& j, Machine& m, JournalWrites writes) {
             recovered = RecoverLastRun(j.db, m);
         } catch (const SqlError& e) {
             j.db = {};
-            m.platform->ShowMessage(JournalUnavailable(JournalFailure(e)), "Quibo",
-                                    MessageButtons::Ok);
+            m.platform->ShowLettered(JournalUnavailable(e), "Quibo", MessageButtons::Ok);
         }
     }
     if (recovered.handBack)

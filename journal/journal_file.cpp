@@ -76,16 +76,21 @@ std::filesystem::path MoveAside(const std::filesystem::path& file) {
 
 }  // namespace
 
-std::string JournalUnavailable(const std::string& why) {
-    return "The game history (" + std::string(kJournalFileName) + ") " + why +
-           ". The game plays on and keeps its credit as always, but this session's games are "
-           "not recorded.";
+bool JournalBusy(const SqlError& error) {
+    return error.code == SQLITE_BUSY || error.code == SQLITE_LOCKED;
 }
 
-std::string JournalFailure(const SqlError& error) {
-    if (error.code == SQLITE_BUSY || error.code == SQLITE_LOCKED)
-        return "is in use by another program";
-    return std::string("cannot be opened or written: ") + error.what();
+LetteredMessage JournalUnavailable(const SqlError& error) {
+    if (JournalBusy(error))
+        return {LETTERED("Message",
+                         "The game history (%1) is in use by another program. The game plays on "
+                         "and keeps its credit as always, but this session's games are not "
+                         "recorded."),
+                {kJournalFileName}};
+    return {LETTERED("Message",
+                     "The game history (%1) cannot be opened or written: %2. The game plays on "
+                     "and keeps its credit as always, but this session's games are not recorded."),
+            {kJournalFileName, error.what()}};
 }
 
 Database OpenJournalForWriting(const std::filesystem::path& saveFolder) {
@@ -108,15 +113,18 @@ JournalOpening OpenJournalFile(const std::filesystem::path& saveFolder) {
         opening.db = OpenOurs(file, verdict);
     } catch (const SqlError& e) {
         if (e.code != SQLITE_NOTADB && e.code != SQLITE_CORRUPT) {
-            opening.notice = JournalUnavailable(JournalFailure(e));
+            opening.notice = JournalUnavailable(e);
             return opening;
         }
         verdict = Verdict::Damaged;
     }
     if (verdict == Verdict::Ours) return opening;
     if (verdict == Verdict::Newer) {
-        opening.notice =
-            JournalUnavailable("was written by a newer version of Quibo and is left as it is");
+        opening.notice = {LETTERED("Message",
+                                   "The game history (%1) was written by a newer version of "
+                                   "Quibo and is left as it is. The game plays on and keeps its "
+                                   "credit as always, but this session's games are not recorded."),
+                          {kJournalFileName}};
         return opening;
     }
     const Verdict found = verdict;
@@ -124,14 +132,21 @@ JournalOpening OpenJournalFile(const std::filesystem::path& saveFolder) {
         std::filesystem::path aside = MoveAside(file);
         opening.db = OpenOurs(file, verdict);
         opening.setAsideAs = aside.filename().string();
-        opening.notice = "The game history (" + std::string(kJournalFileName) + ") was " +
-                         (found == Verdict::Foreign ? "not Quibo's" : "damaged") +
-                         ": it was kept as " + aside.filename().string() +
-                         " and a new history was started.";
+        opening.notice = {found == Verdict::Foreign
+                              ? LETTERED("Message",
+                                         "The game history (%1) was not Quibo's: it was kept as "
+                                         "%2 and a new history was started.")
+                              : LETTERED("Message",
+                                         "The game history (%1) was damaged: it was kept as %2 "
+                                         "and a new history was started."),
+                          {kJournalFileName, aside.filename().string()}};
     } catch (const std::exception& e) {
         opening.db = {};
-        opening.notice =
-            JournalUnavailable(std::string("is damaged and could not be set aside: ") + e.what());
+        opening.notice = {LETTERED("Message",
+                                   "The game history (%1) is damaged and could not be set aside: "
+                                   "%2. The game plays on and keeps its credit as always, but "
+                                   "this session's games are not recorded."),
+                          {kJournalFileName, e.what()}};
     }
     return opening;
 }

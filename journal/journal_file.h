@@ -6,6 +6,10 @@
 // notice says once, in plain words, what happened.
 #pragma once
 
+#include <optional>
+
+#include "core/lettered_message.h"
+
 #include <filesystem>
 #include <string>
 
@@ -20,17 +24,17 @@ inline constexpr const char* kJournalFileName = "quibo.db";
 inline constexpr int kJournalBusyMilliseconds = 200;
 
 struct JournalOpening {
-    Database db;             // closed when the run keeps no journal
-    std::string notice;      // for the player; empty when all went well
-    std::string setAsideAs;  // the name a damaged or foreign file was kept under
+    Database db;                            // closed when the run keeps no journal
+    std::optional<LetteredMessage> notice;  // for the player; none when all went well
+    std::string setAsideAs;                 // the name a damaged or foreign file was kept under
 };
 
 std::filesystem::path JournalPath(const std::filesystem::path& saveFolder);
 
-// The notice for a journal that cannot be kept this run, and why.
-std::string JournalUnavailable(const std::string& why);
-// Why, for a failure of SQLite.
-std::string JournalFailure(const SqlError& error);
+// The notice for a journal that SQLite cannot keep this run, and why.
+LetteredMessage JournalUnavailable(const SqlError& error);
+// Whether SQLite failed because another program holds the file.
+bool JournalBusy(const SqlError& error);
 
 // An empty folder keeps no journal and says nothing.
 JournalOpening OpenJournalFile(const std::filesystem::path& saveFolder);

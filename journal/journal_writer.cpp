@@ -23,10 +23,18 @@ void Merge(StepWrite& into, StepWrite&& step) {
     if (step.lockout) into.lockout = step.lockout;
 }
 
-std::string StoppedText(const SqlError& error) {
-    return "The game history (" + std::string(kJournalFileName) + ") " + JournalFailure(error) +
-           ". The game plays on and keeps its credit as always; Quibo holds on to what it could "
-           "not record and tries again as you play.";
+LetteredMessage StoppedText(const SqlError& error) {
+    if (JournalBusy(error))
+        return {LETTERED("Message",
+                         "The game history (%1) is in use by another program. The game plays on "
+                         "and keeps its credit as always; Quibo holds on to what it could not "
+                         "record and tries again as you play."),
+                {kJournalFileName}};
+    return {LETTERED("Message",
+                     "The game history (%1) cannot be opened or written: %2. The game plays on "
+                     "and keeps its credit as always; Quibo holds on to what it could not record "
+                     "and tries again as you play."),
+            {kJournalFileName, error.what()}};
 }
 
 }  // namespace
@@ -64,7 +72,7 @@ bool JournalWriter::Flush() {
     return written_;
 }
 
-std::optional<std::string> JournalWriter::TakeNotice() {
+std::optional<LetteredMessage> JournalWriter::TakeNotice() {
     std::lock_guard lock(mutex_);
     return std::exchange(notice_, std::nullopt);
 }
@@ -89,7 +97,7 @@ void JournalWriter::WriteDue() {
         played = played_;
         writing_ = true;
     }
-    std::optional<std::string> notice;
+    std::optional<LetteredMessage> notice;
     try {
         if (runId_ == 0 && due_.checkpoint) {
             runId_ = InsertRun(db_, run_.started, *due_.checkpoint, run_.save, run_.takesOver);

@@ -14,6 +14,7 @@
 #include <string>
 #include <thread>
 
+#include "core/lettered_message.h"
 #include "journal/journal_store.h"
 #include "journal/sqlite_db.h"
 
@@ -42,7 +43,7 @@ public:
     // Waits for every step handed over; true when all of it is written.
     bool Flush();
     // Why the writes fail, once per spell of failures; none otherwise.
-    std::optional<std::string> TakeNotice();
+    std::optional<LetteredMessage> TakeNotice();
 
 private:
     void Loop();
@@ -58,7 +59,7 @@ private:
     StepWrite handedOver_;
     std::int64_t played_ = 0;
     bool writing_ = false, stopping_ = false, written_ = true;
-    std::optional<std::string> notice_;
+    std::optional<LetteredMessage> notice_;
     // The writing thread's own.
     StepWrite due_;
     bool failing_ = false;

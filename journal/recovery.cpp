@@ -27,41 +27,69 @@ std::vector<std::string> ScrambledLines(const Checkpoint& c) {
     return lines;
 }
 
-std::string HandBackText(const LastRun& run, const GameState& s) {
-    const std::string when = TimeText(run.checkpoint.time);
-    const std::string what = "stake " + NumberText(s.stake) + ", credit " + NumberText(s.credit) +
-                             ". Play it on from there.";
+LetteredMessage HandBackText(const LastRun& run, const GameState& s) {
+    std::vector<std::string> values = {TimeText(run.checkpoint.time), NumberText(s.stake),
+                                       NumberText(s.credit)};
     if (run.ending == "running")
-        return "Quibo did not end properly last time. The hand in play at " + when +
-               " has come back as it stood: " + what;
-    return "The hand in play when Quibo was closed at " + when + " has come back: " + what;
+        return {LETTERED("Message",
+                         "Quibo did not end properly last time. The hand in play at %1 has come "
+                         "back as it stood: stake %2, credit %3. Play it on from there."),
+                std::move(values)};
+    return {LETTERED("Message",
+                     "The hand in play when Quibo was closed at %1 has come back: stake %2, "
+                     "credit %3. Play it on from there."),
+            std::move(values)};
 }
+
+// What became of the money a run left, told after a crash: by whether the
+// hand in play was lost, then by what was done with the credit.
+enum class CreditLeft { TooLittle, NotRestored, Restored };
+constexpr const char* kRestoreForms[2][3] = {
+    {
+        LETTERED("Message",
+                 "Quibo did not end properly last time. The credit of %1 left at %2 is too "
+                 "little to keep, so a new game starts."),
+        LETTERED("Message",
+                 "Quibo did not end properly last time. The credit of %1 left at %2 could not be "
+                 "restored: %3."),
+        LETTERED("Message",
+                 "Quibo did not end properly last time. The credit of %1 left at %2 has been "
+                 "restored."),
+    },
+    {
+        LETTERED("Message",
+                 "Quibo did not end properly last time. The hand in play could not be brought "
+                 "back, so its stake went back to the credit. The credit of %1 left at %2 is too "
+                 "little to keep, so a new game starts."),
+        LETTERED("Message",
+                 "Quibo did not end properly last time. The hand in play could not be brought "
+                 "back, so its stake went back to the credit. The credit of %1 left at %2 could "
+                 "not be restored: %3."),
+        LETTERED("Message",
+                 "Quibo did not end properly last time. The hand in play could not be brought "
+                 "back, so its stake went back to the credit. The credit of %1 left at %2 has "
+                 "been restored."),
+    },
+};
 
 // The money of the last step goes into the save; the box says so, and the
 // event log keeps what was done.
 std::string RestoreMoney(Machine& m, const Checkpoint& c, bool handLost) {
-    const std::string when = TimeText(c.time);
-    std::string text = "Quibo did not end properly last time. ";
-    if (handLost)
-        text +=
-            "The hand in play could not be brought back, so its stake went back to the "
-            "credit. ";
-    std::string done;
+    std::vector<std::string> values = {NumberText(c.credit), TimeText(c.time)};
+    CreditLeft left = CreditLeft::Restored;
+    std::string done = "the credit left was restored";
     if (c.credit < kLeastSavedCredit) {
         DeleteSaveFileOrSay(m);
+        left = CreditLeft::TooLittle;
         done = "the credit left was too little to keep: a new game";
-        text += "The credit of " + NumberText(c.credit) + " left at " + when +
-                " is too little to keep, so a new game starts.";
     } else if (auto reason = WriteSaveFileLines(m, ScrambledLines(c))) {
+        left = CreditLeft::NotRestored;
         done = "the credit left could not be restored: " + *reason;
-        text += "The credit of " + NumberText(c.credit) + " left at " + when +
-                " could not be restored: " + *reason + ".";
-    } else {
-        done = "the credit left was restored";
-        text +=
-            "The credit of " + NumberText(c.credit) + " left at " + when + " has been restored.";
+        values.push_back(*reason);
     }
-    m.platform->ShowMessage(text, "Quibo", MessageButtons::Ok);
+    m.platform->ShowLettered(
+        {kRestoreForms[handLost ? 1 : 0][static_cast<int>(left)], std::move(values)}, "Quibo",
+        MessageButtons::Ok);
     return (handLost ? "the hand in play was lost, its stake returned; " : "") + done;
 }
 
@@ -104,7 +132,7 @@ Recovered RecoverLastRun(Database& db, Machine& m) {
                        RecoveryEvent(c, running ? "the hand in play came back as it stood"
                                                 : "the hand kept at the close came back")};
         if (back.watch.game) back.watch.game->resumed = true;
-        m.platform->ShowMessage(HandBackText(*run, m.state), "Quibo", MessageButtons::Ok);
+        m.platform->ShowLettered(HandBackText(*run, m.state), "Quibo", MessageButtons::Ok);
         return back;
     }
     Recovered done;

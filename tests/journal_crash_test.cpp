@@ -186,7 +186,8 @@ TEST(JournalCrash, AnOlderJournalsCutShortHandsLoseTheirJokers) {
             "'11000', '00000', '0 0 0 0 0', 0, 0, 0, 0, 0, 5, 100, 0, '0 0 0 0 0 0 0', 0)");
     }
     JournalOpening opening = OpenJournalFile(folder.path);
-    ASSERT_TRUE(opening.db.IsOpen()) << opening.notice;
+    ASSERT_TRUE(opening.db.IsOpen())
+        << EnglishText(opening.notice.value_or(LetteredMessage{"", {}}));
     std::vector<GameRecord> games = ReadRecentGames(opening.db);
     ASSERT_EQ(games.size(), 1u);
     EXPECT_FALSE(games[0].drawn);

@@ -30,8 +30,9 @@ inline void OpenDamagedJournal(const std::filesystem::path& folder, const std::s
             keptWhole = keptWhole || FileBytes(entry.path()) == bytes;
     }
     // An opened journal may have been brought up to date: then it was ours.
-    if (!keptWhole && !(opening.db.IsOpen() && opening.notice.empty())) {
-        std::fprintf(stderr, "the damaged journal was lost: %s\n", opening.notice.c_str());
+    if (!keptWhole && !(opening.db.IsOpen() && !opening.notice)) {
+        std::fprintf(stderr, "the damaged journal was lost: %s\n",
+                     EnglishText(opening.notice.value_or(LetteredMessage{"", {}})).c_str());
         std::abort();
     }
     if (!opening.db.IsOpen()) return;

@@ -102,7 +102,8 @@ TEST_P(JournalLongPath, AFolderPathTheSaveTakesKeepsAJournalWrittenAheadAndReope
     const std::filesystem::path folder = LongFolder(base.path, GetParam());
     {
         JournalOpening opening = OpenJournalFile(folder);
-        ASSERT_TRUE(opening.db.IsOpen()) << opening.notice;
+        ASSERT_TRUE(opening.db.IsOpen())
+            << EnglishText(opening.notice.value_or(LetteredMessage{"", {}}));
         Statement mode(opening.db, "PRAGMA journal_mode");
         ASSERT_TRUE(mode.Step());
         EXPECT_EQ(mode.Text(0), "wal");

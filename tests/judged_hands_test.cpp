@@ -56,7 +56,8 @@ TEST(JudgedHandsMigration, AJournalOfThePreviousVersionKeepsItsGamesAndGainsTheT
         }
     }
     JournalOpening opening = OpenJournalFile(folder.path);
-    ASSERT_TRUE(opening.db.IsOpen()) << opening.notice;
+    ASSERT_TRUE(opening.db.IsOpen())
+        << EnglishText(opening.notice.value_or(LetteredMessage{"", {}}));
     Database& db = opening.db;
     EXPECT_EQ(JournalVersion(db), LatestJournalVersion());
     EXPECT_TRUE(HasTablesOfVersion(db, LatestJournalVersion()));

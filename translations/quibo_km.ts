@@ -528,6 +528,74 @@
         <source>The save file %1 could not be deleted: %2.</source>
         <translation>មិនអាចលុបឯកសាររក្សាទុក %1 បានទេ៖ %2។</translation>
     </message>
+    <message>
+        <source>Quibo&apos;s audit of the game just played does not add up: %1 should be %2 but is %3. The finding is kept in the game history; the game plays on.</source>
+        <translation>ការត្រួតពិនិត្យរបស់ Quibo លើល្បែងដែលទើបលេងមិនត្រូវគ្នាទេ៖ %1 គួរតែជា %2 ប៉ុន្តែជា %3។ លទ្ធផលនេះត្រូវបានរក្សាទុកក្នុងប្រវត្តិល្បែង ហើយល្បែងនៅតែបន្ត។</translation>
+    </message>
+    <message>
+        <source>Quibo did not end properly last time. The hand in play at %1 has come back as it stood: stake %2, credit %3. Play it on from there.</source>
+        <translation>Quibo មិនបានបិទត្រឹមត្រូវលើកមុនទេ។ ដៃបៀដែលកំពុងលេងនៅម៉ោង %1 បានត្រឡប់មកវិញដូចដែលវានៅ៖ ភ្នាល់ %2 ក្រេឌីត %3។ សូមលេងបន្តពីទីនោះ។</translation>
+    </message>
+    <message>
+        <source>The hand in play when Quibo was closed at %1 has come back: stake %2, credit %3. Play it on from there.</source>
+        <translation>ដៃបៀដែលកំពុងលេងនៅពេល Quibo ត្រូវបានបិទនៅម៉ោង %1 បានត្រឡប់មកវិញ៖ ភ្នាល់ %2 ក្រេឌីត %3។ សូមលេងបន្តពីទីនោះ។</translation>
+    </message>
+    <message>
+        <source>Quibo did not end properly last time. The credit of %1 left at %2 is too little to keep, so a new game starts.</source>
+        <translation>Quibo មិនបានបិទត្រឹមត្រូវលើកមុនទេ។ ក្រេឌីត %1 ដែលនៅសល់នៅម៉ោង %2 តិចពេកមិនអាចរក្សាទុកបាន ដូច្នេះល្បែងថ្មីចាប់ផ្ដើម។</translation>
+    </message>
+    <message>
+        <source>Quibo did not end properly last time. The credit of %1 left at %2 could not be restored: %3.</source>
+        <translation>Quibo មិនបានបិទត្រឹមត្រូវលើកមុនទេ។ ក្រេឌីត %1 ដែលនៅសល់នៅម៉ោង %2 មិនអាចស្ដារវិញបានទេ៖ %3។</translation>
+    </message>
+    <message>
+        <source>Quibo did not end properly last time. The credit of %1 left at %2 has been restored.</source>
+        <translation>Quibo មិនបានបិទត្រឹមត្រូវលើកមុនទេ។ ក្រេឌីត %1 ដែលនៅសល់នៅម៉ោង %2 ត្រូវបានស្ដារវិញហើយ។</translation>
+    </message>
+    <message>
+        <source>Quibo did not end properly last time. The hand in play could not be brought back, so its stake went back to the credit. The credit of %1 left at %2 is too little to keep, so a new game starts.</source>
+        <translation>Quibo មិនបានបិទត្រឹមត្រូវលើកមុនទេ។ ដៃបៀដែលកំពុងលេងមិនអាចនាំមកវិញបានទេ ដូច្នេះភ្នាល់របស់វាត្រឡប់ទៅក្រេឌីតវិញ។ ក្រេឌីត %1 ដែលនៅសល់នៅម៉ោង %2 តិចពេកមិនអាចរក្សាទុកបាន ដូច្នេះល្បែងថ្មីចាប់ផ្ដើម។</translation>
+    </message>
+    <message>
+        <source>Quibo did not end properly last time. The hand in play could not be brought back, so its stake went back to the credit. The credit of %1 left at %2 could not be restored: %3.</source>
+        <translation>Quibo មិនបានបិទត្រឹមត្រូវលើកមុនទេ។ ដៃបៀដែលកំពុងលេងមិនអាចនាំមកវិញបានទេ ដូច្នេះភ្នាល់របស់វាត្រឡប់ទៅក្រេឌីតវិញ។ ក្រេឌីត %1 ដែលនៅសល់នៅម៉ោង %2 មិនអាចស្ដារវិញបានទេ៖ %3។</translation>
+    </message>
+    <message>
+        <source>Quibo did not end properly last time. The hand in play could not be brought back, so its stake went back to the credit. The credit of %1 left at %2 has been restored.</source>
+        <translation>Quibo មិនបានបិទត្រឹមត្រូវលើកមុនទេ។ ដៃបៀដែលកំពុងលេងមិនអាចនាំមកវិញបានទេ ដូច្នេះភ្នាល់របស់វាត្រឡប់ទៅក្រេឌីតវិញ។ ក្រេឌីត %1 ដែលនៅសល់នៅម៉ោង %2 ត្រូវបានស្ដារវិញហើយ។</translation>
+    </message>
+    <message>
+        <source>The game history (%1) is in use by another program. The game plays on and keeps its credit as always, but this session&apos;s games are not recorded.</source>
+        <translation>ប្រវត្តិល្បែង (%1) កំពុងត្រូវបានប្រើដោយកម្មវិធីផ្សេង។ ល្បែងនៅតែបន្ត និងរក្សាក្រេឌីតដូចសព្វដង ប៉ុន្តែល្បែងនៃវគ្គនេះមិនត្រូវបានកត់ត្រាទេ។</translation>
+    </message>
+    <message>
+        <source>The game history (%1) cannot be opened or written: %2. The game plays on and keeps its credit as always, but this session&apos;s games are not recorded.</source>
+        <translation>ប្រវត្តិល្បែង (%1) មិនអាចបើក ឬសរសេរបានទេ៖ %2។ ល្បែងនៅតែបន្ត និងរក្សាក្រេឌីតដូចសព្វដង ប៉ុន្តែល្បែងនៃវគ្គនេះមិនត្រូវបានកត់ត្រាទេ។</translation>
+    </message>
+    <message>
+        <source>The game history (%1) was written by a newer version of Quibo and is left as it is. The game plays on and keeps its credit as always, but this session&apos;s games are not recorded.</source>
+        <translation>ប្រវត្តិល្បែង (%1) ត្រូវបានសរសេរដោយកំណែ Quibo ថ្មីជាង ហើយត្រូវទុកដូចដើម។ ល្បែងនៅតែបន្ត និងរក្សាក្រេឌីតដូចសព្វដង ប៉ុន្តែល្បែងនៃវគ្គនេះមិនត្រូវបានកត់ត្រាទេ។</translation>
+    </message>
+    <message>
+        <source>The game history (%1) was not Quibo&apos;s: it was kept as %2 and a new history was started.</source>
+        <translation>ប្រវត្តិល្បែង (%1) មិនមែនជារបស់ Quibo ទេ៖ វាត្រូវបានរក្សាទុកជា %2 ហើយប្រវត្តិថ្មីត្រូវបានចាប់ផ្ដើម។</translation>
+    </message>
+    <message>
+        <source>The game history (%1) was damaged: it was kept as %2 and a new history was started.</source>
+        <translation>ប្រវត្តិល្បែង (%1) ខូច៖ វាត្រូវបានរក្សាទុកជា %2 ហើយប្រវត្តិថ្មីត្រូវបានចាប់ផ្ដើម។</translation>
+    </message>
+    <message>
+        <source>The game history (%1) is damaged and could not be set aside: %2. The game plays on and keeps its credit as always, but this session&apos;s games are not recorded.</source>
+        <translation>ប្រវត្តិល្បែង (%1) ខូច ហើយមិនអាចដាក់ទុកដោយឡែកបានទេ៖ %2។ ល្បែងនៅតែបន្ត និងរក្សាក្រេឌីតដូចសព្វដង ប៉ុន្តែល្បែងនៃវគ្គនេះមិនត្រូវបានកត់ត្រាទេ។</translation>
+    </message>
+    <message>
+        <source>The game history (%1) is in use by another program. The game plays on and keeps its credit as always; Quibo holds on to what it could not record and tries again as you play.</source>
+        <translation>ប្រវត្តិល្បែង (%1) កំពុងត្រូវបានប្រើដោយកម្មវិធីផ្សេង។ ល្បែងនៅតែបន្ត និងរក្សាក្រេឌីតដូចសព្វដង ហើយ Quibo រក្សាអ្វីដែលវាមិនអាចកត់ត្រាបាន ហើយព្យាយាមម្ដងទៀតពេលអ្នកលេង។</translation>
+    </message>
+    <message>
+        <source>The game history (%1) cannot be opened or written: %2. The game plays on and keeps its credit as always; Quibo holds on to what it could not record and tries again as you play.</source>
+        <translation>ប្រវត្តិល្បែង (%1) មិនអាចបើក ឬសរសេរបានទេ៖ %2។ ល្បែងនៅតែបន្ត និងរក្សាក្រេឌីតដូចសព្វដង ហើយ Quibo រក្សាអ្វីដែលវាមិនអាចកត់ត្រាបាន ហើយព្យាយាមម្ដងទៀតពេលអ្នកលេង។</translation>
+    </message>
 </context>
 <context>
     <name>Meters</name>
