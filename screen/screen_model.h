@@ -175,6 +175,16 @@ constexpr Elem RowAmountElem(int row) {
     assert(row >= 1 && row <= 11);
     return Offset(Elem::LabelR1, row - 1);
 }
+// Whether an element is one of a run: a HOLD label, a row's name or amount.
+constexpr bool IsHoldElem(Elem id) {
+    return id >= HoldElem(1) && id <= HoldElem(5);
+}
+constexpr bool IsRowNameElem(Elem id) {
+    return id >= RowNameElem(1) && id <= RowNameElem(11);
+}
+constexpr bool IsRowAmountElem(Elem id) {
+    return id >= RowAmountElem(1) && id <= RowAmountElem(11);
+}
 
 struct Element {
     std::string name;  // as in dumps: "LabelM", "Card(12)", "frmCode.Text1"

@@ -27,12 +27,6 @@ constexpr std::array<const char*, kPayRowCount + 1> kRowNames = {
 constexpr const char* kHold = QT_TRANSLATE_NOOP("Screen", "Hold");
 constexpr const char* kQuit = QT_TRANSLATE_NOOP("Screen", "Quit[Esc]");
 
-bool IsHoldLabel(Elem id) {
-    for (int p = 1; p <= 5; ++p)
-        if (id == HoldElem(p)) return true;
-    return false;
-}
-
 QString Translated(const QString& caption) {
     // The margin blanks stay where the machine put them.
     const QString words = caption.trimmed();
@@ -44,15 +38,9 @@ QString Translated(const QString& caption) {
 
 }  // namespace
 
-bool IsPayRowName(Elem id) {
-    for (int row = 1; row <= kPayRowCount; ++row)
-        if (id == RowNameElem(row)) return true;
-    return false;
-}
-
 QString LetteredCaption(Elem id, const Element& e) {
     const QString caption = QString::fromStdString(e.caption);
-    if (IsPayRowName(id) || IsHoldLabel(id) || (id == Elem::Label12 && e.caption == kQuit))
+    if (IsRowNameElem(id) || IsHoldElem(id) || (id == Elem::Label12 && e.caption == kQuit))
         return Translated(caption);
     return caption;
 }

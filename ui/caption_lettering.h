@@ -13,8 +13,6 @@ namespace quibo {
 
 QString LetteredCaption(Elem id, const Element& e);
 
-bool IsPayRowName(Elem id);
-
 // A pay row's hand name as the pay table letters it, for other places that
 // name the row (the screen reader's reading of it).
 QString LetteredRowName(int row);

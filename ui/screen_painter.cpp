@@ -98,29 +98,32 @@ int AlignFlags(Align align) {
     return Qt::AlignCenter;
 }
 
-bool PayRowLabel(Elem id) {
-    for (int row = 1; row <= kPayRowCount; ++row)
-        if (id == RowNameElem(row) || id == RowAmountElem(row)) return true;
-    return false;
-}
-
 // A pay row lights by its background; a lit row is framed too, so that it
 // shows without telling colours apart.
 void FrameLitPayRow(QPainter& painter, Elem id, const Element& e, const QRectF& box) {
-    if (!PayRowLabel(id) || !e.back || *e.back == PaletteColour(0)) return;
+    if (!(IsRowNameElem(id) || IsRowAmountElem(id)) || !e.back || *e.back == PaletteColour(0))
+        return;
     painter.setPen(QPen(Qt::white, 1.5));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(box.adjusted(0.75, 0.75, -0.75, -0.75));
 }
 
 // The pay table's lettered hand names share one size, the largest at which
-// every name's ink fits a row's height: row by row they would differ.
+// every name's ink fits a row's height: row by row they would differ. Each
+// of the eleven rows asks for it as it is painted, so it is worked out once
+// for a language, font and height, not eleven times a paint.
 QFont RowNamesFont(const QFont& font, double height) {
-    QFont shared = font;
+    static QString key;
+    static QFont shared;
+    QStringList names;
     for (int row = 1; row <= kPayRowCount; ++row)
-        shared =
-            FitInk(shared, LetteredRowName(row), QRectF(0, 0, 1e6, height), kSmallestLetteredPixels)
-                .font;
+        names << LetteredRowName(row);
+    const QString wanted = font.key() + QString::number(height) + names.join('|');
+    if (wanted == key) return shared;
+    shared = font;
+    for (const QString& name : names)
+        shared = FitInk(shared, name, QRectF(0, 0, 1e6, height), kSmallestLetteredPixels).font;
+    key = wanted;
     return shared;
 }
 
@@ -130,7 +133,7 @@ void PaintLetteredWords(QPainter& painter, Elem id, const QString& words, const 
                         const QRectF& box) {
     const QRectF room = box.adjusted(0, 1.5, 0, -1.5);
     QFont font = FreeFont(e.font);
-    if (IsPayRowName(id)) font = RowNamesFont(font, room.height());
+    if (IsRowNameElem(id)) font = RowNamesFont(font, room.height());
     const InkFit fit = FitInk(font, words, room, kSmallestLetteredPixels);
     painter.setFont(fit.font);
     const double advance = QFontMetricsF(fit.font).horizontalAdvance(words);
