@@ -354,16 +354,14 @@ void GameWindow::ShowAsRemembered(bool fullscreen) {
 }
 
 void GameWindow::resizeEvent(QResizeEvent*) {
-    // The help page covers the canvas, wherever the bars leave it.
+    // The pages cover the canvas, wherever the bars leave it.
     const ScreenFit fit = FitCabinet(size());
     const QRectF canvas = CanvasArea(fit);
     readable_.Follow(machine_, fit);
-    help_.setGeometry(canvas.toAlignedRect());
-    chart_.setGeometry(canvas.toAlignedRect());
+    for (QWidget* page : Pages())
+        page->setGeometry(canvas.toAlignedRect());
     trainer_.Place(canvas);
     panel_.Place(PanelArea(fit));
-    recall_.setGeometry(canvas.toAlignedRect());
-    statistics_.setGeometry(canvas.toAlignedRect());
     escHint_.Place(canvas, PromptBand(machine_.screen));
     art::FitPictureCache(size() * devicePixelRatioF());
 }

@@ -231,6 +231,8 @@ TEST(DrillWindow, DealsTheMistakesAgainAndLeavesTheGameAsItWas) {
     SendKey(window, Qt::Key_D, "d");
     DrillPage* drill = testing::ChildWidgets<DrillPage>(window).front();
     ASSERT_TRUE(drill->isVisible());
+    EXPECT_EQ(drill->geometry(), QRect(0, 0, kCanvasPixelsWide, kCanvasPixelsHigh))
+        << "over the whole screen, as the other pages";
     EXPECT_EQ(drill->Table().table, Parsed("3S 3C 5D 9H 2C")) << "the costliest mistake first";
     EXPECT_EQ(drill->Table().hands.size(), 3u) << "the two mistakes, then the hand held right";
     SendKey(window, Qt::Key_1, "1");
