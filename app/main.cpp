@@ -96,18 +96,18 @@ int main(int argc, char** argv) {
     quibo::QtPlatform platform;
     machine.platform = &platform;
     machine.saveFolder = saveDir ? std::filesystem::path(*saveDir) : DefaultSaveFolder();
-    std::string refusal;
+    quibo::LetteredMessage refusal;
     auto folderLock = quibo::SaveFolderLock::Take(machine.saveFolder, refusal);
     if (!folderLock) {
-        std::cerr << "quibo: " << refusal << '\n';
-        platform.ShowMessage(refusal, "Quibo", quibo::MessageButtons::Ok);
+        std::cerr << "quibo: " << quibo::EnglishText(refusal) << '\n';
+        platform.ShowLettered(refusal, "Quibo", quibo::MessageButtons::Ok);
         return 1;
     }
     quibo::Journal journal;
     // Commits sync to disk on a thread of their own: a tick never waits for one.
     quibo::StartWithJournal(journal, machine, quibo::JournalWrites::Background);
-    if (!machine.accessCodeProblem.empty())
-        std::cerr << "quibo: " << machine.accessCodeProblem << '\n';
+    if (machine.accessCodeProblem)
+        std::cerr << "quibo: " << quibo::EnglishText(*machine.accessCodeProblem) << '\n';
 
     quibo::GameWindow window(machine, std::move(journal));
     window.setWindowIcon(WindowIcon());

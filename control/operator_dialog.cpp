@@ -8,6 +8,7 @@
 #include <string>
 
 #include "control/key_codes.h"
+#include "core/lettered.h"
 
 namespace quibo {
 
@@ -43,7 +44,8 @@ void OnTextChange(Machine& m) {
     GameState& s = m.state;
     if (s.nonDigitTyped != 1) return;
     s.nonDigitTyped = 0;
-    m.platform->ShowMessage("N U M B E R   O N L Y", "Inform", MessageButtons::Ok);
+    m.platform->ShowLettered({LETTERED("Message", "N U M B E R   O N L Y"), {}},
+                             LETTERED("Title", "Inform"), MessageButtons::Ok);
     SetEntryText(m, "");
     SetFocus(m.screen, Elem::CodeText1);
 }
@@ -96,10 +98,11 @@ void CheckCode(Machine& m) {
         return;
     }
     m.notices.push_back({NoticeKind::WrongCode, ""});
-    m.platform->ShowMessage("I N C O R R E C T    C O D I N G", "Inform", MessageButtons::Ok);
+    m.platform->ShowLettered({LETTERED("Message", "I N C O R R E C T    C O D I N G"), {}},
+                             LETTERED("Title", "Inform"), MessageButtons::Ok);
     // An operator locked out by a refused settings file learns why.
-    if (m.accessCode.empty() && !m.accessCodeProblem.empty())
-        m.platform->ShowMessage(m.accessCodeProblem + ".", "Quibo", MessageButtons::Ok);
+    if (m.accessCode.empty() && m.accessCodeProblem)
+        m.platform->ShowLettered(*m.accessCodeProblem, "Quibo", MessageButtons::Ok);
     SetEntryText(m, "");
     SetFocus(m.screen, Elem::CodeText1);
 }

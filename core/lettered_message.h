@@ -13,7 +13,7 @@
 namespace quibo {
 
 struct LetteredMessage {
-    const char* form;
+    const char* form = "";
     std::vector<std::string> values;
 };
 

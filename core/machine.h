@@ -3,10 +3,12 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/game_state.h"
+#include "core/lettered_message.h"
 #include "core/platform.h"
 #include "screen/screen_model.h"
 
@@ -36,7 +38,7 @@ struct Machine {
     std::filesystem::path operatorSettingsFile;
     std::string accessCode;
     bool handCode = true;  // the sum of the cards on the table opens the dialog too
-    std::string accessCodeProblem;
+    std::optional<LetteredMessage> accessCodeProblem;
     // The three above were read before the start, while the program could
     // read the operator's file: the start-up keeps them.
     bool operatorSettingsRead = false;

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <utility>
 
+#include "core/lettered.h"
+
 namespace quibo {
 
 SaveFolderLock::SaveFolderLock(SaveFolderLock&& other) noexcept
@@ -22,7 +24,7 @@ SaveFolderLock::~SaveFolderLock() {
 }
 
 std::optional<SaveFolderLock> SaveFolderLock::Take(const std::filesystem::path& folder,
-                                                   std::string& refusal) {
+                                                   LetteredMessage& refusal) {
     int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return SaveFolderLock();
     int result;
@@ -31,8 +33,10 @@ std::optional<SaveFolderLock> SaveFolderLock::Take(const std::filesystem::path& 
     } while (result != 0 && errno == EINTR);
     if (result == 0 || errno != EWOULDBLOCK) return SaveFolderLock(fd);
     ::close(fd);
-    refusal = "Another Quibo is already playing from the save folder " + folder.string() +
-              ". Close it first: only one game at a time may keep its credit there.";
+    refusal = {LETTERED("Message",
+                        "Another Quibo is already playing from the save folder %1. Close it "
+                        "first: only one game at a time may keep its credit there."),
+               {folder.string()}};
     return std::nullopt;
 }
 

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "core/lettered_message.h"
+
 namespace quibo {
 
 class SaveFolderLock {
@@ -24,7 +26,7 @@ public:
     // can be saved there to conflict with. Fails only when another program
     // holds the folder, with a plain sentence for the player in `refusal`.
     static std::optional<SaveFolderLock> Take(const std::filesystem::path& folder,
-                                              std::string& refusal);
+                                              LetteredMessage& refusal);
 
 private:
     explicit SaveFolderLock(int fd) : fd_(fd) {}

@@ -12,6 +12,8 @@
 #include <system_error>
 #include <vector>
 
+#include "core/lettered.h"
+
 namespace quibo {
 
 namespace {
@@ -32,27 +34,45 @@ bool UsableCode(const std::string& code) {
            std::all_of(code.begin(), code.end(), [](unsigned char c) { return std::isdigit(c); });
 }
 
-AccessCodeSetting Refused(const std::filesystem::path& file, const std::string& why) {
-    return {"", false, file.string() + ": " + why + "; the access code is disabled"};
+// `form` names the file as %1 and may name a line or the system's reason as %2.
+AccessCodeSetting Refused(const std::filesystem::path& file, const char* form,
+                          std::string detail = {}) {
+    std::vector<std::string> values{file.string()};
+    if (!detail.empty()) values.push_back(std::move(detail));
+    return {"", false, LetteredMessage{form, std::move(values)}};
 }
 
-std::string SystemReason(int error) {
-    return std::error_code(error, std::generic_category()).message();
+// The reason a settings file cannot be read, or nothing.
+struct ReadRefusal {
+    const char* form = nullptr;
+    std::string detail;
+};
+
+ReadRefusal SystemRefusal(int error) {
+    return {LETTERED("Message", "%1: cannot be read (%2); the access code is disabled."),
+            std::error_code(error, std::generic_category()).message()};
+}
+
+ReadRefusal FolderRefusal() {
+    return {LETTERED("Message", "%1: is a folder, not a file; the access code is disabled."), {}};
 }
 
 // The file's bytes, or the reason it cannot be read. Opened without waiting,
 // so a pipe or a device in the file's place is refused, not waited on.
-std::optional<std::string> ReadSettingsFile(const std::filesystem::path& file, std::string& why) {
+std::optional<std::string> ReadSettingsFile(const std::filesystem::path& file, ReadRefusal& why) {
     const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
-        why = errno == EISDIR ? "is a folder, not a file"
-                              : "cannot be read (" + SystemReason(errno) + ")";
+        why = errno == EISDIR ? FolderRefusal() : SystemRefusal(errno);
         return std::nullopt;
     }
     struct stat info {};
     std::string bytes;
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        why = S_ISDIR(info.st_mode) ? "is a folder, not a file" : "is not a regular file";
+        why = S_ISDIR(info.st_mode)
+                  ? FolderRefusal()
+                  : ReadRefusal{LETTERED("Message",
+                                         "%1: is not a regular file; the access code is disabled."),
+                                {}};
         ::close(fd);
         return std::nullopt;
     }
@@ -60,16 +80,18 @@ std::optional<std::string> ReadSettingsFile(const std::filesystem::path& file, s
     for (;;) {
         const ssize_t got = ::read(fd, buffer, sizeof buffer);
         if (got < 0 && errno == EINTR) continue;
-        if (got < 0) why = "cannot be read (" + SystemReason(errno) + ")";
+        if (got < 0) why = SystemRefusal(errno);
         if (got <= 0) break;
         bytes.append(buffer, static_cast<std::size_t>(got));
         if (bytes.size() > kLongestSettingsFile) {
-            why = "is too long to be a settings file";
+            why = {LETTERED("Message",
+                            "%1: is too long to be a settings file; the access code is disabled."),
+                   {}};
             break;
         }
     }
     ::close(fd);
-    if (!why.empty()) return std::nullopt;
+    if (why.form) return std::nullopt;
     return bytes;
 }
 
@@ -88,38 +110,58 @@ std::vector<std::string_view> Lines(std::string_view text) {
 
 AccessCodeSetting ParseSettings(const std::filesystem::path& file, const std::string& bytes) {
     if (bytes.rfind("\xEF\xBB\xBF", 0) == 0)
-        return Refused(file, "starts with a byte-order mark (save it as plain text)");
-    AccessCodeSetting setting{"", true, ""};
+        return Refused(file, LETTERED("Message",
+                                      "%1: starts with a byte-order mark (save it as plain text); "
+                                      "the access code is disabled."));
+    AccessCodeSetting setting{"", true, std::nullopt};
     int number = 0;
     for (std::string_view text : Lines(bytes)) {
         ++number;
-        const std::string where = "line " + std::to_string(number);
+        const std::string where = std::to_string(number);
         const std::string line = Trimmed(text);
         if (line.empty() || line[0] == '#') continue;
         const auto equals = line.find('=');
-        if (equals == std::string::npos) return Refused(file, where + " is not 'key = value'");
+        if (equals == std::string::npos)
+            return Refused(
+                file,
+                LETTERED("Message",
+                         "%1: line %2 is not 'key = value'; the access code is disabled."),
+                where);
         const std::string key = Trimmed(std::string_view(line).substr(0, equals));
         const std::string value = Trimmed(std::string_view(line).substr(equals + 1));
         if (key == "access_code") {
             if (!UsableCode(value))
-                return Refused(file, where + ": access_code must be 1 to 6 digits");
+                return Refused(file,
+                               LETTERED("Message",
+                                        "%1: line %2: access_code must be 1 to 6 digits; the "
+                                        "access code is disabled."),
+                               where);
             setting.code = value;
         } else if (key == "hand_code") {
             if (value != "on" && value != "off")
-                return Refused(file, where + ": hand_code must be on or off");
+                return Refused(file,
+                               LETTERED("Message",
+                                        "%1: line %2: hand_code must be on or off; the access "
+                                        "code is disabled."),
+                               where);
             setting.handCode = value == "on";
         } else {
-            return Refused(file, where + ": unknown setting");
+            return Refused(
+                file,
+                LETTERED("Message", "%1: line %2: unknown setting; the access code is disabled."),
+                where);
         }
     }
-    if (setting.code.empty()) return Refused(file, "sets no access_code");
+    if (setting.code.empty())
+        return Refused(
+            file, LETTERED("Message", "%1: sets no access_code; the access code is disabled."));
     return setting;
 }
 
 AccessCodeSetting LoadFrom(const std::filesystem::path& file) {
-    std::string why;
+    ReadRefusal why;
     const std::optional<std::string> bytes = ReadSettingsFile(file, why);
-    if (!bytes) return Refused(file, why);
+    if (!bytes) return Refused(file, why.form, std::move(why.detail));
     return ParseSettings(file, *bytes);
 }
 
@@ -145,7 +187,7 @@ AccessCodeSetting LoadAccessCode(const std::filesystem::path& operatorFile,
     if (!operatorFile.empty() && SettingsFileExists(operatorFile)) return LoadFrom(operatorFile);
     std::filesystem::path playerFile = saveFolder / kSettingsFileName;
     if (!saveFolder.empty() && SettingsFileExists(playerFile)) return LoadFrom(playerFile);
-    return {kDefaultAccessCode, true, ""};
+    return {kDefaultAccessCode, true, std::nullopt};
 }
 
 }  // namespace quibo

@@ -24,7 +24,10 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
+
+#include "core/lettered_message.h"
 
 namespace quibo {
 
@@ -38,7 +41,8 @@ inline constexpr const char* kOperatorSettingsVariable = "QUIBO_OPERATOR_SETTING
 struct AccessCodeSetting {
     std::string code;      // empty: the access code is disabled
     bool handCode = true;  // the hand code opens the dialog too
-    std::string problem;   // why the settings were refused, for the operator
+    // Why the settings were refused, for the operator.
+    std::optional<LetteredMessage> problem;
 };
 
 // The operator's settings file that the game and quibo-cli replay read.

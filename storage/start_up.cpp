@@ -4,6 +4,7 @@
 // the scrambler's offset or a credit or W pool beyond 32 bits starts afresh.
 #include "storage/start_up.h"
 
+#include "core/lettered.h"
 #include "storage/save_codec.h"
 #include "storage/save_file.h"
 #include "storage/settings.h"
@@ -52,8 +53,9 @@ bool Resume(Machine& m) {
 bool AskToResume(Machine& m) {
     auto length = SaveFileLength(m);
     if (!length || *length < kShortestResumable) return false;
-    m.state.resumeAnswer = m.platform->ShowMessage("C o n t i n u e  -  P l a y i n g ?",
-                                                   "G a m e . . .", MessageButtons::YesNo);
+    m.state.resumeAnswer =
+        m.platform->ShowLettered({LETTERED("Message", "C o n t i n u e  -  P l a y i n g ?"), {}},
+                                 LETTERED("Title", "G a m e . . ."), MessageButtons::YesNo);
     return m.state.resumeAnswer == kAnswerYes;
 }
 
@@ -96,7 +98,7 @@ void LoadOperatorSettings(Machine& m) {
     AccessCodeSetting setting = LoadAccessCode(m.operatorSettingsFile, m.saveFolder);
     m.accessCode = setting.code;
     m.handCode = setting.handCode;
-    m.accessCodeProblem = setting.problem;
+    m.accessCodeProblem = std::move(setting.problem);
 }
 
 void RunStartUp(Machine& m) {

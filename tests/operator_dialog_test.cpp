@@ -222,10 +222,12 @@ TEST(AccessCodeSetting, FailsClosed) {
         EXPECT_EQ(setting.code, c.code);
         EXPECT_EQ(setting.handCode, c.handCode);
         if (c.problem.empty()) {
-            EXPECT_EQ(setting.problem, "");
+            EXPECT_FALSE(setting.problem);
         } else {
-            EXPECT_NE(setting.problem.find(c.problem), std::string::npos) << setting.problem;
-            EXPECT_NE(setting.problem.find("the access code is disabled"), std::string::npos);
+            ASSERT_TRUE(setting.problem);
+            const std::string text = EnglishText(*setting.problem);
+            EXPECT_NE(text.find(c.problem), std::string::npos) << text;
+            EXPECT_NE(text.find("the access code is disabled"), std::string::npos);
         }
     }
 }
@@ -236,8 +238,10 @@ TEST(AccessCodeSetting, ARefusalNeverQuotesTheFile) {
     std::ofstream(folder.path / "quibo.conf") << "# the code\n123456 = access_code\n";
     const AccessCodeSetting setting = LoadAccessCode({}, folder.path);
     EXPECT_EQ(setting.code, "");
-    EXPECT_NE(setting.problem.find("line 2: unknown setting"), std::string::npos);
-    EXPECT_EQ(setting.problem.find("123456"), std::string::npos) << setting.problem;
+    ASSERT_TRUE(setting.problem);
+    const std::string text = EnglishText(*setting.problem);
+    EXPECT_NE(text.find("line 2: unknown setting"), std::string::npos);
+    EXPECT_EQ(text.find("123456"), std::string::npos) << text;
 }
 
 // With the hand code off only the access code opens the dialog.

@@ -120,12 +120,13 @@ TEST(SaveFolder, AFailedDeleteIsReportedLikeAFailedWrite) {
 
 TEST(SaveFolderLock, OneGameAtATimePerFolder) {
     TempFolder folder;
-    std::string refusal;
+    LetteredMessage refusal;
     auto first = SaveFolderLock::Take(folder.path, refusal);
     ASSERT_TRUE(first);
     auto second = SaveFolderLock::Take(folder.path, refusal);
     EXPECT_FALSE(second);
-    EXPECT_NE(refusal.find(folder.path.string()), std::string::npos) << refusal;
+    EXPECT_NE(EnglishText(refusal).find(folder.path.string()), std::string::npos)
+        << EnglishText(refusal);
     first.reset();
     EXPECT_TRUE(SaveFolderLock::Take(folder.path, refusal)) << "released with its holder";
     EXPECT_TRUE(SaveFolderLock::Take(folder.path / "missing", refusal))
@@ -135,7 +136,7 @@ TEST(SaveFolderLock, OneGameAtATimePerFolder) {
 TEST(SaveFolderLock, AReplayOnAFolderInUseStopsWithoutTouchingIt) {
     TempFolder folder;
     std::ofstream(folder.path / "time.dll") << "another game's save, thirty bytes or more";
-    std::string refusal;
+    LetteredMessage refusal;
     auto held = SaveFolderLock::Take(folder.path, refusal);
     ASSERT_TRUE(held);
     ReplayResult r = RunScript("answer yes\nstart\nkey ESC\n", folder.path);

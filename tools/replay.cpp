@@ -174,9 +174,9 @@ private:
     void Start(const Words& w) {
         ExpectArgs(w, 0, 0);
         if (machine_) throw ScriptStop("start may come only once, or again after crash");
-        std::string refusal;
+        LetteredMessage refusal;
         folderLock_ = SaveFolderLock::Take(saveFolder_, refusal);
-        if (!folderLock_) throw ScriptStop(refusal);
+        if (!folderLock_) throw ScriptStop(EnglishText(refusal));
         machine_.emplace();
         machine_->platform = &platform_;
         machine_->saveFolder = saveFolder_;

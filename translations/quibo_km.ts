@@ -596,6 +596,85 @@
         <source>The game history (%1) cannot be opened or written: %2. The game plays on and keeps its credit as always; Quibo holds on to what it could not record and tries again as you play.</source>
         <translation>ប្រវត្តិល្បែង (%1) មិនអាចបើក ឬសរសេរបានទេ៖ %2។ ល្បែងនៅតែបន្ត និងរក្សាក្រេឌីតដូចសព្វដង ហើយ Quibo រក្សាអ្វីដែលវាមិនអាចកត់ត្រាបាន ហើយព្យាយាមម្ដងទៀតពេលអ្នកលេង។</translation>
     </message>
+    <message>
+        <source>%1: cannot be read (%2); the access code is disabled.</source>
+        <translation>%1៖ មិនអាចអានបានទេ (%2); លេខកូដចូលត្រូវបានបិទ។</translation>
+    </message>
+    <message>
+        <source>%1: is a folder, not a file; the access code is disabled.</source>
+        <translation>%1៖ ជាថត មិនមែនជាឯកសារទេ; លេខកូដចូលត្រូវបានបិទ។</translation>
+    </message>
+    <message>
+        <source>%1: is not a regular file; the access code is disabled.</source>
+        <translation>%1៖ មិនមែនជាឯកសារធម្មតាទេ; លេខកូដចូលត្រូវបានបិទ។</translation>
+    </message>
+    <message>
+        <source>%1: is too long to be a settings file; the access code is disabled.</source>
+        <translation>%1៖ វែងពេកសម្រាប់ជាឯកសារការកំណត់; លេខកូដចូលត្រូវបានបិទ។</translation>
+    </message>
+    <message>
+        <source>%1: starts with a byte-order mark (save it as plain text); the access code is disabled.</source>
+        <translation>%1៖ ចាប់ផ្ដើមដោយសញ្ញាលំដាប់បៃ (សូមរក្សាទុកជាអត្ថបទធម្មតា); លេខកូដចូលត្រូវបានបិទ។</translation>
+    </message>
+    <message>
+        <source>%1: line %2 is not &apos;key = value&apos;; the access code is disabled.</source>
+        <translation>%1៖ បន្ទាត់ទី %2 មិនមែនជា &apos;key = value&apos; ទេ; លេខកូដចូលត្រូវបានបិទ។</translation>
+    </message>
+    <message>
+        <source>%1: line %2: access_code must be 1 to 6 digits; the access code is disabled.</source>
+        <translation>%1៖ បន្ទាត់ទី %2៖ access_code ត្រូវតែមានពី 1 ដល់ 6 ខ្ទង់; លេខកូដចូលត្រូវបានបិទ។</translation>
+    </message>
+    <message>
+        <source>%1: line %2: hand_code must be on or off; the access code is disabled.</source>
+        <translation>%1៖ បន្ទាត់ទី %2៖ hand_code ត្រូវតែជា on ឬ off; លេខកូដចូលត្រូវបានបិទ។</translation>
+    </message>
+    <message>
+        <source>%1: line %2: unknown setting; the access code is disabled.</source>
+        <translation>%1៖ បន្ទាត់ទី %2៖ ការកំណត់ដែលមិនស្គាល់; លេខកូដចូលត្រូវបានបិទ។</translation>
+    </message>
+    <message>
+        <source>%1: sets no access_code; the access code is disabled.</source>
+        <translation>%1៖ មិនបានកំណត់ access_code ទេ; លេខកូដចូលត្រូវបានបិទ។</translation>
+    </message>
+    <message>
+        <source>Another Quibo is already playing from the save folder %1. Close it first: only one game at a time may keep its credit there.</source>
+        <translation>Quibo មួយទៀតកំពុងលេងពីថតរក្សាទុក %1 រួចហើយ។ សូមបិទវាជាមុនសិន៖ មានតែហ្គេមមួយប៉ុណ្ណោះក្នុងពេលតែមួយ ដែលអាចរក្សាក្រេឌីតរបស់វានៅទីនោះ។</translation>
+    </message>
+    <message>
+        <source>C o n t i n u e  -  P l a y i n g ?</source>
+        <translation>បន្តលេងទៀតឬ?</translation>
+    </message>
+    <message>
+        <source> U Lose!!! Quit and Enter Again </source>
+        <translation> អ្នកចាញ់!!! ចេញ ហើយចូលលេងម្ដងទៀត </translation>
+    </message>
+    <message>
+        <source> Great!!! Over credit Error, Quit?</source>
+        <translation> អស្ចារ្យ!!! ក្រេឌីតលើសកំណត់ ចេញឬ?</translation>
+    </message>
+    <message>
+        <source>N U M B E R   O N L Y</source>
+        <translation>តែលេខប៉ុណ្ណោះ</translation>
+    </message>
+    <message>
+        <source>I N C O R R E C T    C O D I N G</source>
+        <translation>លេខកូដមិនត្រឹមត្រូវ</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>OK</source>
+        <translation>យល់ព្រម</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>បាទ/ចាស (&amp;Y)</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>ទេ (&amp;N)</translation>
+    </message>
 </context>
 <context>
     <name>Meters</name>
@@ -1237,6 +1316,25 @@
     <message>
         <source>no double-up row</source>
         <translation>គ្មានជួរបៀភ្នាល់ទ្វេ</translation>
+    </message>
+</context>
+<context>
+    <name>Title</name>
+    <message>
+        <source>G a m e . . .</source>
+        <translation>ហ្គេម . . .</translation>
+    </message>
+    <message>
+        <source>inform</source>
+        <translation>ដំណឹង</translation>
+    </message>
+    <message>
+        <source>Congragulation</source>
+        <translation>អបអរសាទរ</translation>
+    </message>
+    <message>
+        <source>Inform</source>
+        <translation>ដំណឹង</translation>
     </message>
 </context>
 <context>

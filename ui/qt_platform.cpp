@@ -1,9 +1,10 @@
 #include "ui/qt_platform.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <chrono>
 #include <ctime>
+
+#include "ui/message_box.h"
 
 namespace quibo {
 namespace {
@@ -12,21 +13,12 @@ QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-int Ask(std::string_view text, std::string_view title, MessageButtons buttons) {
+int Ask(const QString& text, const QString& title, MessageButtons buttons) {
     QMessageBox box(QApplication::activeWindow());
-    box.setWindowTitle(FromUtf8(title));
-    box.setTextFormat(Qt::PlainText);
-    box.setText(FromUtf8(text));
-    if (buttons == MessageButtons::Ok) {
-        box.setStandardButtons(QMessageBox::Ok);
-        box.exec();
-        return kAnswerOk;
-    }
-    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-    box.setDefaultButton(QMessageBox::Yes);
-    // The question has two answers and no third way out: Escape and the close box say No.
-    box.setEscapeButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes ? kAnswerYes : kAnswerNo;
+    SetUpMessageBox(box, text, title, buttons);
+    const int answer = box.exec();
+    if (buttons == MessageButtons::Ok) return kAnswerOk;
+    return answer == QMessageBox::Yes ? kAnswerYes : kAnswerNo;
 }
 
 }  // namespace
@@ -47,16 +39,20 @@ double QtPlatform::SecondsSinceMidnight() {
 }
 
 int QtPlatform::ShowMessage(std::string_view text, std::string_view title, MessageButtons buttons) {
-    ++openMessages_;
-    const int answer = Ask(text, title, buttons);
-    --openMessages_;
-    return answer;
+    return ShowText(FromUtf8(text), FromUtf8(title), buttons);
 }
 
 int QtPlatform::ShowLettered(const LetteredMessage& message, std::string_view title,
                              MessageButtons buttons) {
-    const std::string form = QCoreApplication::translate("Message", message.form).toStdString();
-    return ShowMessage(FillForm(form, message.values), title, buttons);
+    const QString lettered = QCoreApplication::translate("Title", std::string(title).c_str());
+    return ShowText(LetteredText(message), lettered, buttons);
+}
+
+int QtPlatform::ShowText(const QString& text, const QString& title, MessageButtons buttons) {
+    ++openMessages_;
+    const int answer = Ask(text, title, buttons);
+    --openMessages_;
+    return answer;
 }
 
 void QtPlatform::EndProgram() {

@@ -3,6 +3,8 @@
 // and the end of the Qt event loop.
 #pragma once
 
+#include <QString>
+
 #include "core/platform.h"
 #include "random/random_source.h"
 
@@ -25,6 +27,8 @@ public:
     static bool MessageOpen() { return openMessages_ > 0; }
 
 private:
+    int ShowText(const QString& text, const QString& title, MessageButtons buttons);
+
     RandomSource random_;
     static inline int openMessages_ = 0;
 };

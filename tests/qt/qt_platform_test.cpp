@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTime>
 #include <QTimer>
 #include <QTranslator>
@@ -80,26 +81,29 @@ TEST(QtPlatform, MessageBoxAnswers) {
 }
 
 // A lettered message is shown in the player's language with its values in
-// the translation's places; without a translation, in English.
+// the translation's places, its button lettered too; without a translation,
+// in English.
 TEST(QtPlatform, ALetteredMessageIsShownInThePlayersLanguage) {
     const LetteredMessage message{"The credit could not be saved to %1: %2.",
                                   {"/tmp/q/quibo.sav", "No space left on device"}};
     QtPlatform platform;
     auto shown = [&] {
-        QString text;
-        QTimer::singleShot(0, [&text] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box) text = box->text();
+        QStringList words;
+        QTimer::singleShot(0, [&words] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                words = {box->text(), box->button(QMessageBox::Ok)->text()};
             QApplication::activeModalWidget()->close();
         });
         platform.ShowLettered(message, "Quibo", MessageButtons::Ok);
-        return text;
+        return words;
     };
-    EXPECT_EQ(shown(),
-              "The credit could not be saved to /tmp/q/quibo.sav: No space left on device.");
+    EXPECT_EQ(shown(), QStringList({"The credit could not be saved to /tmp/q/quibo.sav: No space "
+                                    "left on device.",
+                                    "OK"}));
     ASSERT_TRUE(InstallLettering(*QCoreApplication::instance(), Lettering::Khmer));
-    EXPECT_EQ(shown(), QString::fromUtf8("មិនអាចរក្សាទុកក្រេឌីតទៅ /tmp/q/quibo.sav បានទេ៖ No space "
-                                         "left on device។"));
+    EXPECT_EQ(shown(), QStringList({QString::fromUtf8("មិនអាចរក្សាទុកក្រេឌីតទៅ /tmp/q/quibo.sav "
+                                                      "បានទេ៖ No space left on device។"),
+                                    QString::fromUtf8("យល់ព្រម")}));
     for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>()) {
         QCoreApplication::removeTranslator(t);
         delete t;
