@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -242,6 +244,75 @@ TEST(MessageArt, KhmerTextStaysInsideItsBoxOnTheScreen) {
     }
     for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>())
         QCoreApplication::removeTranslator(translator);
+}
+
+// Letters one of the panels' words as the Khmer lettering does and blanks
+// the panels' others, so that a panel drawn through it shows that word alone.
+class OneKhmerWord : public QTranslator {
+public:
+    OneKhmerWord(const QTranslator& khmer, std::string word)
+        : khmer_(khmer), word_(std::move(word)) {}
+    QString translate(const char* context, const char* source, const char* disambiguation,
+                      int n) const override {
+        if (std::string_view(context) != "Panels") return {};
+        return source == word_ ? khmer_.translate(context, source, disambiguation, n)
+                               : QStringLiteral(" ");
+    }
+    bool isEmpty() const override { return false; }
+
+private:
+    const QTranslator& khmer_;
+    std::string word_;
+};
+
+QImage RenderThrough(QTranslator& translator, PictureKind kind, QSize size) {
+    QCoreApplication::installTranslator(&translator);
+    QImage image = Render(kind, size);
+    QCoreApplication::removeTranslator(&translator);
+    return image;
+}
+
+// Each Khmer word of the pool and bonus panels, drawn at the panel's size on
+// the screen at 1x: its ink, where the panel differs from one without it,
+// is at least the least height.
+TEST(PanelArt, EveryKhmerWordReadsOnTheScreen) {
+    QTranslator khmer;
+    ASSERT_TRUE(khmer.load("quibo_km", ":/i18n"));
+    const Screen screen = CreateScreen();
+    struct Word {
+        Elem panel;
+        PictureKind kind;
+        const char* word;
+    };
+    const Word words[] = {{Elem::W_Pool1, PictureKind::WPoolDark, "W-Up Pool"},
+                          {Elem::W_Pool1, PictureKind::WPoolDark, "Taken when it reaches %1"},
+                          {Elem::N_Pool2, PictureKind::NPoolRed, "N-Bonus"},
+                          {Elem::N_Pool2, PictureKind::NPoolRed, "Taken when a win reaches %1"},
+                          {Elem::BonusText, PictureKind::BonusPanel, "BONUS"},
+                          {Elem::BonusText, PictureKind::BonusPanel, "No Joker"},
+                          {Elem::BonusText, PictureKind::BonusPanel, "Bet"},
+                          {Elem::BonusText, PictureKind::BonusPanel, "Credit"}};
+    OneKhmerWord none(khmer, "");
+    for (const Word& w : words) {
+        SCOPED_TRACE(w.word);
+        ASSERT_FALSE(khmer.translate("Panels", w.word).isEmpty()) << "not lettered in Khmer";
+        OneKhmerWord one(khmer, w.word);
+        const QSize size = DrawnRect(w.panel, At(screen, w.panel)).size().toSize();
+        const QImage with = RenderThrough(one, w.kind, size);
+        const QImage without = RenderThrough(none, w.kind, size);
+        int top = size.height(), bottom = -1;
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x) {
+                const QColor a = with.pixelColor(x, y), b = without.pixelColor(x, y);
+                if (std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+                        std::abs(a.blue() - b.blue()) <
+                    24)
+                    continue;
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        EXPECT_GE(bottom - top + 1, kLeastKhmerInk) << "Khmer too small to read";
+    }
 }
 
 TEST(PictureImages, RenderAtTheDevicePixelRatio) {

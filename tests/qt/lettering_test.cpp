@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
@@ -12,6 +13,7 @@
 #include <QTranslator>
 #include <functional>
 #include <memory>
+#include <set>
 
 #include "core/game_state.h"
 #include "core/hand_class.h"
@@ -24,8 +26,11 @@
 #include "ui/player_settings.h"
 #include "ui/recall_page.h"
 #include "ui/screen_painter.h"
+#include "ui/trainer_panel.h"
 
+#include "journaled_window.h"
 #include "lettering_limits.h"
+#include "text_recorder.h"
 
 namespace quibo {
 namespace {
@@ -99,6 +104,71 @@ TEST(OverlayPageLettering, EveryPageFitsTheCanvasInEachLanguage) {
             EXPECT_FALSE(widget->TurnPage(1)) << "a page past the last";
         }
     }
+}
+
+// Every Khmer line the window letters at 1x, on the screen and over it:
+// the help page and the strategy chart, page by page; the recall pages at
+// each step of a game, the meters and the events; the statistics page; the
+// trainer's panel on a dealt hand and its drill. Each run of text is drawn
+// again alone in its font and scale, and its ink measured.
+TEST(KhmerLettering, EveryLineTheWindowLettersReadsAtOneTimes) {
+    InLettering chosen(Lettering::Khmer);
+    SaveTrainerMode(TrainerMode::Coach);
+    testing::JournaledWindow w;
+    GameWindow& window = *w.window;
+    w.PlayHand();
+    w.PlayHand();
+    window.FlushJournal();
+    struct View {
+        const char* name;
+        std::vector<Qt::Key> opening;
+        Qt::Key turning;  // each press shows the next page or step, up to kTurns
+        Qt::Key closing;
+        bool trainerWorks = false;  // the trainer's panel speaks once it has worked it out
+    };
+    constexpr int kTurns = 12;
+    constexpr Qt::Key kNone = Qt::Key_unknown;
+    const View views[] = {
+        {"help", {Qt::Key_F1}, Qt::Key_Right, Qt::Key_Home},
+        {"chart", {Qt::Key_F1, Qt::Key_F1}, Qt::Key_Right, Qt::Key_Home},
+        {"recall", {Qt::Key_F2}, Qt::Key_Right, Qt::Key_Home},
+        {"the older game, the meters and the events", {Qt::Key_F2}, Qt::Key_Down, Qt::Key_Home},
+        {"statistics", {Qt::Key_S}, kNone, Qt::Key_Home},
+        {"drill", {Qt::Key_D}, Qt::Key_Return, Qt::Key_D},
+        {"the trainer on a dealt hand", {Qt::Key_Space, Qt::Key_Return}, kNone, kNone, true}};
+    std::set<QString> told;
+    int khmerRuns = 0;
+    auto measure = [&] {
+        testing::TextRecorder recorder(window.size());
+        window.render(&recorder);
+        for (const testing::DrawnText& text : recorder.texts) {
+            if (!testing::HasKhmerLetter(text.text) || !told.insert(text.text).second) continue;
+            ++khmerRuns;
+            EXPECT_GE(testing::InkHeight(text), kLeastKhmerInk)
+                << text.text.toStdString() << " in " << text.font.pixelSize() << " px";
+        }
+    };
+    TrainerPanel& panel = testing::PanelOf(window);
+    for (const View& view : views) {
+        SCOPED_TRACE(view.name);
+        const QString trainerSaid = panel.accessibleDescription();
+        for (Qt::Key key : view.opening)
+            testing::SendKey(window, key);
+        testing::Ticks(window, 60);
+        // The trainer works its hold out away from the window's thread.
+        const QDeadlineTimer deadline(20000);
+        while (view.trainerWorks && panel.accessibleDescription() == trainerSaid &&
+               !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        measure();
+        for (int turn = 0; view.turning != kNone && turn < kTurns; ++turn) {
+            testing::SendKey(window, view.turning);
+            measure();
+        }
+        if (view.closing != kNone) testing::SendKey(window, view.closing);
+    }
+    EXPECT_GT(khmerRuns, 150) << "the views were not lettered in Khmer";
+    SaveTrainerMode(TrainerMode::Off);
 }
 
 // A button drawn lit at 1x with a margin round it.

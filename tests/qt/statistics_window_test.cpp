@@ -14,53 +14,22 @@
 #include "chart_series.h"
 #include "core/hand_class.h"
 #include "journal/journal.h"
+#include "journaled_window.h"
 #include "qt_test_helpers.h"
-#include "temp_folder.h"
 #include "test_machine.h"
 #include "ui/statistics_page.h"
 
 namespace quibo {
 namespace {
 
+using testing::JournaledWindow;
 using testing::SendKey;
 using testing::SeriesOf;
-using testing::TempFolder;
 using testing::Ticks;
 
-// A machine on a folder of its own, keeping the journal the game keeps.
-struct JournaledWindow {
-    TempFolder folder;
-    std::ostringstream events;
-    ScriptedPlatform platform{events};
-    Machine m;
-    Journal journal;
-    std::unique_ptr<GameWindow> window;
-
-    JournaledWindow() {
-        platform.rng = SplitMix64{7};
-        m.platform = &platform;
-        m.saveFolder = folder.path;
-        StartWithJournal(journal, m);
-        window = std::make_unique<GameWindow>(m, std::move(journal));
-        window->show();
-    }
-
-    // A hand at stake 5, drawn as the machine holds, its win collected.
-    void PlayHand() {
-        for (int i = 0; i < 5; ++i)
-            SendKey(*window, Qt::Key_Space, " ");
-        SendKey(*window, Qt::Key_Return, "\r");
-        Ticks(*window, 60);
-        SendKey(*window, Qt::Key_Return, "\r");
-        Ticks(*window, 120);
-        SendKey(*window, Qt::Key_Backspace);
-        Ticks(*window, 3000);
-        SendKey(*window, Qt::Key_Backspace);
-        Ticks(*window, 3000);
-    }
-
-    StatisticsPage& Page() { return *testing::ChildWidgets<StatisticsPage>(*window).front(); }
-};
+StatisticsPage& PageOf(JournaledWindow& w) {
+    return *testing::ChildWidgets<StatisticsPage>(*w.window).front();
+}
 
 TEST(StatisticsWindow, SShowsTheRecordedGamesInItsCharts) {
     JournaledWindow w;
@@ -70,7 +39,7 @@ TEST(StatisticsWindow, SShowsTheRecordedGamesInItsCharts) {
     w.window->FlushJournal();
 
     SendKey(*w.window, Qt::Key_S, "s");
-    StatisticsPage& page = w.Page();
+    StatisticsPage& page = PageOf(w);
     ASSERT_TRUE(page.isVisible());
     EXPECT_TRUE(page.accessibleDescription().contains("2 games recorded, 2 played out"))
         << page.accessibleDescription().toStdString();
@@ -107,7 +76,7 @@ TEST(StatisticsWindow, AnyKeyOrAClickClosesItAndNoneReachesTheMachine) {
     JournaledWindow w;
     w.PlayHand();
     const GameState before = w.m.state;
-    StatisticsPage& page = w.Page();
+    StatisticsPage& page = PageOf(w);
     for (const auto& [key, text] : closingKeys) {
         SCOPED_TRACE(QKeySequence(key).toString().toStdString());
         SendKey(*w.window, Qt::Key_S, "s");
