@@ -2,7 +2,7 @@
 // it, drawn by the game's own renderer into a PNG, for the README and for bug
 // reports.
 //   quibo-shot SCRIPT OUT.png [--scale S] [--help-page | --chart-page | --statistics-page]
-//              [--page N] [--lang en|km]
+//              [--page N] [--lang en|km] [--message]
 // When the script leaves the operator dialog open, the dialog is drawn.
 #include <CLI/CLI.hpp>
 #include <QApplication>
@@ -17,10 +17,12 @@
 #include "journal/journal.h"
 #include "journal/journal_file.h"
 #include "tools/replay.h"
+#include "tools/scripted_platform.h"
 #include "ui/chart_page.h"
 #include "ui/code_dialog.h"
 #include "ui/help_page.h"
 #include "ui/lettering.h"
+#include "ui/message_box.h"
 #include "ui/panel_painter.h"
 #include "ui/screen_painter.h"
 #include "ui/statistics_page.h"
@@ -44,6 +46,12 @@ int main(int argc, char** argv) {
                  "Draw the statistics page over the screen, as S shows it, from the games the "
                  "script played (kept in a journal for it)")
         ->excludes("--help-page", "--chart-page");
+    bool messageBox = false;
+    cli.add_flag("--message", messageBox,
+                 "Draw the last message box of the script's run that the game letters, as the "
+                 "player sees it (the run is kept in a journal, so a crash and a start bring back "
+                 "what the game tells after one)")
+        ->excludes("--help-page", "--chart-page", "--statistics-page");
     int pageNumber = 1;
     cli.add_option("--page", pageNumber, "Page of the help page or the chart to draw, from 1")
         ->check(CLI::PositiveNumber);
@@ -61,13 +69,30 @@ int main(int argc, char** argv) {
     QTemporaryDir saveFolder;
     std::ifstream script(scriptPath);
     std::optional<quibo::Machine> machine;
+    std::optional<quibo::LetteredBox> lettered;
     int code = quibo::RunReplay(
         script, std::cout, std::cerr, saveFolder.path().toStdString(),
-        [&](const quibo::Machine& m) { machine = m; }, statisticsPage);
+        [&](const quibo::Machine& m) {
+            machine = m;
+            lettered = dynamic_cast<const quibo::ScriptedPlatform&>(*m.platform).lastLettered;
+        },
+        statisticsPage || messageBox);
     if (code != 0 || !machine) return code != 0 ? code : 2;
 
     QImage image;
-    if (machine->screen.windowVisible[static_cast<int>(quibo::Window::Code)]) {
+    if (messageBox) {
+        if (!lettered) {
+            std::cerr << "the script's run showed no message that the game letters\n";
+            return 2;
+        }
+        QMessageBox box;
+        quibo::SetUpMessageBox(box, quibo::LetteredText(lettered->message),
+                               QString::fromStdString(lettered->title), lettered->buttons);
+        // A box sets its text's width as it is shown.
+        box.show();
+        QCoreApplication::processEvents();
+        image = box.grab().toImage();
+    } else if (machine->screen.windowVisible[static_cast<int>(quibo::Window::Code)]) {
         quibo::CodeDialog dialog(
             *machine, [](const std::function<void()>&) {}, [] { return std::int64_t{0}; });
         dialog.ShowModel();

@@ -28,6 +28,12 @@ double ScriptedPlatform::NextFraction() {
     return static_cast<double>(rng->Next() >> 40) / 16777216.0;
 }
 
+int ScriptedPlatform::ShowLettered(const LetteredMessage& message, std::string_view title,
+                                   MessageButtons buttons) {
+    lastLettered = LetteredBox{message, std::string(title), buttons};
+    return ShowMessage(EnglishText(message), title, buttons);
+}
+
 int ScriptedPlatform::ShowMessage(std::string_view text, std::string_view title,
                                   MessageButtons buttons) {
     int answer = kAnswerOk;

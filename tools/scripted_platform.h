@@ -8,6 +8,7 @@
 #include <optional>
 #include <ostream>
 #include <stdexcept>
+#include <string>
 
 #include "core/platform.h"
 
@@ -26,6 +27,13 @@ struct SplitMix64 {
     std::uint64_t Next();
 };
 
+// A lettered message box as it was asked for.
+struct LetteredBox {
+    LetteredMessage message;
+    std::string title;
+    MessageButtons buttons;
+};
+
 class ScriptedPlatform : public Platform {
 public:
     explicit ScriptedPlatform(std::ostream& events) : events_(events) {}
@@ -35,11 +43,15 @@ public:
     std::optional<SplitMix64> rng;
     std::deque<int> answers;
     bool quit = false;
+    // The last lettered box shown, to be drawn in a player's lettering.
+    std::optional<LetteredBox> lastLettered;
 
     double SecondsSinceMidnight() override { return clock; }
     void ReseedFromTimeOfDay() override {}
     double NextFraction() override;
     int ShowMessage(std::string_view text, std::string_view title, MessageButtons buttons) override;
+    int ShowLettered(const LetteredMessage& message, std::string_view title,
+                     MessageButtons buttons) override;
     void EndProgram() override;
 
 private:
