@@ -15,6 +15,8 @@
 #include <ctime>
 #include <functional>
 
+#include "lettering_limits.h"
+#include "text_recorder.h"
 #include "ui/lettering.h"
 
 namespace quibo {
@@ -81,17 +83,28 @@ TEST(QtPlatform, MessageBoxAnswers) {
 }
 
 // A lettered message is shown in the player's language with its values in
-// the translation's places, its button lettered too; without a translation,
-// in English.
+// the translation's places, its button lettered too, each Khmer run of the
+// box as high in ink as any Khmer line the game letters; without a
+// translation, in English.
 TEST(QtPlatform, ALetteredMessageIsShownInThePlayersLanguage) {
     const LetteredMessage message{"The credit could not be saved to %1: %2.",
                                   {"/tmp/q/quibo.sav", "No space left on device"}};
     QtPlatform platform;
+    int khmerRuns = 0;
     auto shown = [&] {
         QStringList words;
-        QTimer::singleShot(0, [&words] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+        QTimer::singleShot(0, [&words, &khmerRuns] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 words = {box->text(), box->button(QMessageBox::Ok)->text()};
+                testing::TextRecorder recorder(box->size());
+                box->render(&recorder);
+                for (const testing::DrawnText& text : recorder.texts)
+                    if (testing::HasKhmerLetter(text.text)) {
+                        ++khmerRuns;
+                        EXPECT_GE(testing::InkHeight(text), kLeastKhmerInk)
+                            << text.text.toStdString();
+                    }
+            }
             QApplication::activeModalWidget()->close();
         });
         platform.ShowLettered(message, "Quibo", MessageButtons::Ok);
@@ -104,6 +117,7 @@ TEST(QtPlatform, ALetteredMessageIsShownInThePlayersLanguage) {
     EXPECT_EQ(shown(), QStringList({QString::fromUtf8("មិនអាចរក្សាទុកក្រេឌីតទៅ /tmp/q/quibo.sav "
                                                       "បានទេ៖ No space left on device។"),
                                     QString::fromUtf8("យល់ព្រម")}));
+    EXPECT_GE(khmerRuns, 2) << "the text and the button";
     for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>()) {
         QCoreApplication::removeTranslator(t);
         delete t;
