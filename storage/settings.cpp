@@ -34,45 +34,48 @@ bool UsableCode(const std::string& code) {
            std::all_of(code.begin(), code.end(), [](unsigned char c) { return std::isdigit(c); });
 }
 
-// `form` names the file as %1 and may name a line or the system's reason as %2.
-AccessCodeSetting Refused(const std::filesystem::path& file, const char* form,
-                          std::string detail = {}) {
+// Why the file was refused: `form` names the file as %1 and may name a line
+// or the system's reason as %2.
+LetteredMessage Refusal(const std::filesystem::path& file, const char* form,
+                        std::string detail = {}) {
     std::vector<std::string> values{file.string()};
     if (!detail.empty()) values.push_back(std::move(detail));
-    return {"", false, LetteredMessage{form, std::move(values)}};
+    return {form, std::move(values)};
 }
 
-// The reason a settings file cannot be read, or nothing.
-struct ReadRefusal {
-    const char* form = nullptr;
-    std::string detail;
-};
-
-ReadRefusal SystemRefusal(int error) {
-    return {LETTERED("Message", "%1: cannot be read (%2); the access code is disabled."),
-            std::error_code(error, std::generic_category()).message()};
+AccessCodeSetting Refused(const std::filesystem::path& file, const char* form,
+                          std::string detail = {}) {
+    return {"", false, Refusal(file, form, std::move(detail))};
 }
 
-ReadRefusal FolderRefusal() {
-    return {LETTERED("Message", "%1: is a folder, not a file; the access code is disabled."), {}};
+LetteredMessage Unreadable(const std::filesystem::path& file, int error) {
+    return Refusal(file,
+                   LETTERED("Message", "%1: cannot be read (%2); the access code is disabled."),
+                   std::error_code(error, std::generic_category()).message());
+}
+
+LetteredMessage AFolder(const std::filesystem::path& file) {
+    return Refusal(
+        file, LETTERED("Message", "%1: is a folder, not a file; the access code is disabled."));
 }
 
 // The file's bytes, or the reason it cannot be read. Opened without waiting,
 // so a pipe or a device in the file's place is refused, not waited on.
-std::optional<std::string> ReadSettingsFile(const std::filesystem::path& file, ReadRefusal& why) {
+std::optional<std::string> ReadSettingsFile(const std::filesystem::path& file,
+                                            std::optional<LetteredMessage>& why) {
     const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
-        why = errno == EISDIR ? FolderRefusal() : SystemRefusal(errno);
+        why = errno == EISDIR ? AFolder(file) : Unreadable(file, errno);
         return std::nullopt;
     }
     struct stat info {};
     std::string bytes;
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         why = S_ISDIR(info.st_mode)
-                  ? FolderRefusal()
-                  : ReadRefusal{LETTERED("Message",
-                                         "%1: is not a regular file; the access code is disabled."),
-                                {}};
+                  ? AFolder(file)
+                  : Refusal(file, LETTERED("Message",
+                                           "%1: is not a regular file; the access "
+                                           "code is disabled."));
         ::close(fd);
         return std::nullopt;
     }
@@ -80,18 +83,18 @@ std::optional<std::string> ReadSettingsFile(const std::filesystem::path& file, R
     for (;;) {
         const ssize_t got = ::read(fd, buffer, sizeof buffer);
         if (got < 0 && errno == EINTR) continue;
-        if (got < 0) why = SystemRefusal(errno);
+        if (got < 0) why = Unreadable(file, errno);
         if (got <= 0) break;
         bytes.append(buffer, static_cast<std::size_t>(got));
         if (bytes.size() > kLongestSettingsFile) {
-            why = {LETTERED("Message",
-                            "%1: is too long to be a settings file; the access code is disabled."),
-                   {}};
+            why = Refusal(file, LETTERED("Message",
+                                         "%1: is too long to be a settings file; the "
+                                         "access code is disabled."));
             break;
         }
     }
     ::close(fd);
-    if (why.form) return std::nullopt;
+    if (why) return std::nullopt;
     return bytes;
 }
 
@@ -159,9 +162,9 @@ AccessCodeSetting ParseSettings(const std::filesystem::path& file, const std::st
 }
 
 AccessCodeSetting LoadFrom(const std::filesystem::path& file) {
-    ReadRefusal why;
+    std::optional<LetteredMessage> why;
     const std::optional<std::string> bytes = ReadSettingsFile(file, why);
-    if (!bytes) return Refused(file, why.form, std::move(why.detail));
+    if (!bytes) return {"", false, std::move(why)};
     return ParseSettings(file, *bytes);
 }
 
