@@ -10,9 +10,20 @@
 
 namespace quibo {
 
+namespace {
+// Captions are a few characters, and the timer rewrites the same ones every
+// tick: compared in place, this costs less than the call to memcmp.
+bool SameText(const std::string& shown, std::string_view text) {
+    if (shown.size() != text.size()) return false;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (shown[i] != text[i]) return false;
+    return true;
+}
+}  // namespace
+
 void SetCaption(Screen& screen, Elem id, std::string_view caption) {
     std::string& slot = At(screen, id).caption;
-    if (slot == caption) return;
+    if (SameText(slot, caption)) return;
     slot.assign(caption);
     ++screen.revision;
 }
