@@ -2,6 +2,7 @@
 // the hand-overs within one tick, the idle clear and the slide calibration.
 #include <gtest/gtest.h>
 
+#include "card_names.h"
 #include "core/sequence_steps.h"
 #include "replay_script.h"
 #include "sequencer/slide_in.h"
@@ -10,10 +11,6 @@ namespace quibo::testing {
 namespace {
 
 // Card indices used below.
-constexpr int AS = 1, KS = 13, QS = 12, S3 = 3, S9 = 9;
-constexpr int AC = 14, C2 = 15, C4 = 17, JC = 24, KC = 26;
-constexpr int AD = 27, D5 = 31, D7 = 33;
-constexpr int H2 = 41, H6 = 45, H9 = 48;
 
 const std::string kNoJokers5 = LotFractions({20, 20, 20, 20, 20});
 

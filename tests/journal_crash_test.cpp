@@ -4,6 +4,7 @@
 // credit with the money on the table), each counted once.
 #include <gtest/gtest.h>
 
+#include "card_names.h"
 #include "core/game_state.h"
 #include "journal/journal_file.h"
 #include "journal/recall.h"
@@ -13,25 +14,13 @@
 namespace quibo::testing {
 namespace {
 
-constexpr int AS = 1, S2 = 2, S10 = 10, JS = 11, QS = 12, KS = 13, AC = 14, C2 = 15, KC = 26,
-              AD = 27, D5 = 31, H9 = 48;
-
-// Ten staked and dealt a pair of aces, which the machine holds.
-std::string DealAces() {
-    std::string script = "clock 1000\n" + LotFractions({20, 20, 20, 20, 20}) +
-                         CardFractions({AS, AC, D5, H9, C2}) + "start\ntick 2\n";
-    for (int i = 0; i < 10; ++i)
-        script += "key SPACE\n";
-    return script + "key ENTER\ntick 40\n";
-}
-
 // Aces full drawn: a win of 100 at a credit of 990.
 std::string DrawAcesFull() {
     return LotFractions({20, 20, 20}) + CardFractions({AD, KS, KC}) + "key ENTER\n";
 }
 
 std::string WinWaiting() {
-    return DealAces() + DrawAcesFull() + "tick 30\ntick 60\n";
+    return DealAcesAtTen() + DrawAcesFull() + "tick 30\ntick 60\n";
 }
 
 // Big won on each card; key 5 stakes the win again, key 3 risks it.
@@ -82,10 +71,11 @@ void PrintTo(const CrashCase& c, std::ostream* out) {
 
 const CrashCase kCrashCases[] = {
     {"staking", "clock 1000\nstart\nkey SPACE\nkey SPACE\nkey SPACE\n", false, false},
-    {"dealing, the cards sliding in", DealAces() + "tick 8\n", true, false},
-    {"holding, a hold just released", DealAces() + "key 1\n", true, true},
-    {"drawing, the drawn cards sliding in", DealAces() + DrawAcesFull() + "tick 3\n", true, false},
-    {"after a win, in its pause", DealAces() + DrawAcesFull() + "tick 30\n", false, false},
+    {"dealing, the cards sliding in", DealAcesAtTen() + "tick 8\n", true, false},
+    {"holding, a hold just released", DealAcesAtTen() + "key 1\n", true, true},
+    {"drawing, the drawn cards sliding in", DealAcesAtTen() + DrawAcesFull() + "tick 3\n", true,
+     false},
+    {"after a win, in its pause", DealAcesAtTen() + DrawAcesFull() + "tick 30\n", false, false},
     {"armed in the double-up", WinWaiting() + "key 3\n", false, false},
     {"between two guesses", WinWaiting() + Guess(5, KS), false, false},
     {"during a count", WinWaiting() + "key BACKSPACE\ntick 20\n", false, false},
@@ -141,9 +131,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, JournalCrash, ::testing::ValuesIn(kCrashCases),
 TEST(JournalCrash, AHandBroughtBackEndsAsIfNothingHappened) {
     const std::string draw = DrawAcesFull() + "tick 30\ntick 60\nkey BACKSPACE\ntick 400\ndump\n";
     TempFolder whole, crashed;
-    ReplayResult straight = RunScript(DealAces() + draw, whole.path, true);
+    ReplayResult straight = RunScript(DealAcesAtTen() + draw, whole.path, true);
     ReplayResult resumed =
-        RunScript(DealAces() + "crash\nstart\ncrash\nstart\n" + draw, crashed.path, true);
+        RunScript(DealAcesAtTen() + "crash\nstart\ncrash\nstart\n" + draw, crashed.path, true);
     ASSERT_EQ(straight.code, 0) << straight.errors;
     ASSERT_EQ(resumed.code, 0) << resumed.errors;
     EXPECT_EQ(resumed.State()["credit"], 1090);

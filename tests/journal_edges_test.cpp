@@ -24,7 +24,7 @@ constexpr const char* kHand =
     "key SPACE\nkey SPACE\nkey ENTER\ntick 40\nkey ENTER\ntick 120\nkey BACKSPACE\ntick 3000\n"
     "key BACKSPACE\ntick 3000\n";
 
-Money QuitValueOf(const nlohmann::json& s) {
+Money CreditAndStake(const nlohmann::json& s) {
     return s["credit"].get<Money>() + s["stake"].get<Money>();
 }
 
@@ -43,7 +43,7 @@ TEST(JournalEdges, AClockSetBackDoesNotBringBackAnOlderSave) {
         RunScript(games + "dump\ncrash\nanswer yes\nstart\ndump\n", folder.path, true);
     ASSERT_EQ(played.code, 0) << played.errors;
     ASSERT_NE(played.State(0)["credit"], 1000) << "the games moved the money";
-    EXPECT_EQ(played.State(1)["credit"], QuitValueOf(played.State(0)));
+    EXPECT_EQ(played.State(1)["credit"], CreditAndStake(played.State(0)));
 }
 
 // An operator's top-up is in the journal with the step that makes it.

@@ -47,7 +47,7 @@ Money FirstDumpedQuitValue(const ReplayResult& r) {
     return r.State()["credit"].get<Money>() + r.State()["stake"].get<Money>();
 }
 
-void WriteSave(const std::filesystem::path& folder, Money credit) {
+void WriteSaveAsTheGame(const std::filesystem::path& folder, Money credit) {
     Machine m;
     m.saveFolder = folder;
     GameState s;
@@ -92,7 +92,7 @@ const RecoveryCase kRecoveryCases[] = {
      false, 1000},
     // Killed after its quit wrote the save but before the journal heard of it.
     {"a save that moved on after the run found it", "",
-     [](const std::filesystem::path& f) { WriteSave(f, 4321); }, "", false, 4321},
+     [](const std::filesystem::path& f) { WriteSaveAsTheGame(f, 4321); }, "", false, 4321},
 };
 
 // A test name from a case's words.
@@ -260,7 +260,7 @@ TEST(JournalLocked, AJournalHeldByAnotherProgramLeavesTheRunWithoutOne) {
 TEST(JournalReadOnlyFolder, AFolderThatCannotBeWrittenLeavesTheRunWithoutOne) {
     if (::geteuid() == 0) GTEST_SKIP() << "root writes into any folder";
     TempFolder folder;
-    WriteSave(folder.path, 5000);
+    WriteSaveAsTheGame(folder.path, 5000);
     std::filesystem::permissions(folder.path, std::filesystem::perms::owner_write,
                                  std::filesystem::perm_options::remove);
     ReplayResult r = RunScript("answer yes\nstart\ndump\n", folder.path, true);

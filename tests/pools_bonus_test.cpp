@@ -2,6 +2,7 @@
 // and the 888 bonus.
 #include <gtest/gtest.h>
 
+#include "card_names.h"
 #include "control/key_codes.h"
 #include "core/sequence_steps.h"
 #include "replay_script.h"
@@ -10,8 +11,6 @@
 
 namespace quibo::testing {
 namespace {
-
-constexpr int KS = 13, S2 = 2, S3 = 3, S4 = 4;
 
 TEST(WPool, TakesATenthOfEveryLossCarryingTheUnits) {
     TestMachine t;

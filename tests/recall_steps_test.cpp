@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "card_names.h"
 #include "control/key_codes.h"
 #include "control/key_handler.h"
 #include "core/cards.h"
@@ -22,11 +23,6 @@
 
 namespace quibo::testing {
 namespace {
-
-constexpr int AS = 1, S2 = 2, S3 = 3, S4 = 4, S5 = 5, S6 = 6, S7 = 7, S8 = 8, KS = 13, AC = 14,
-              C2 = 15, C3 = 16, C4 = 17, C8 = 21, C9 = 22, C10 = 23, CJ = 24, AD = 27, D2 = 28,
-              D3 = 29, D4 = 30, D5 = 31, D8 = 34, D9 = 35, DQ = 38, DK = 39, H3 = 42, H4 = 43,
-              H5 = 44, H9 = 48, HK = 52;
 
 constexpr int kNoJoker = 20, kJokerDraw = 4;
 
@@ -55,7 +51,7 @@ const std::vector<ScriptedGame> kGames = {
      {},
      {kNoJoker, kNoJoker, kNoJoker},
      {AD, S2, C3},
-     {{3, kKeySpace, HK}, {1, kKeyEnter, DQ}}},
+     {{3, kKeySpace, KH}, {1, kKeyEnter, QD}}},
     {"eights full with the 888 bonus",
      20,
      {kNoJoker, kNoJoker, kNoJoker, kNoJoker, kNoJoker},
@@ -75,10 +71,10 @@ const std::vector<ScriptedGame> kGames = {
     {"a low pair, nothing won",
      2,
      {kNoJoker, kNoJoker, kNoJoker, kNoJoker, kNoJoker},
-     {H5, D5, DK, C2, D9},
+     {H5, D5, KD, C2, D9},
      {},
      {kNoJoker, kNoJoker, kNoJoker},
-     {S4, CJ, D3},
+     {S4, JC, D3},
      {}},
 };
 
@@ -248,8 +244,8 @@ TEST_F(RecallSteps, TheScriptedGamesPlayAsNamed) {
     ASSERT_EQ(g[2].doubleUps.size(), 1u);
     EXPECT_EQ(g[2].doubleUps[0].guess, "none");
     ASSERT_TRUE(g[2].tableBefore);
-    EXPECT_EQ(g[2].tableBefore->history[0], HK) << "the double-up row carries over";
-    EXPECT_EQ(g[2].tableBefore->doubleUpCard, DQ) << "and its last card, to join at the arming";
+    EXPECT_EQ(g[2].tableBefore->history[0], KH) << "the double-up row carries over";
+    EXPECT_EQ(g[2].tableBefore->doubleUpCard, QD) << "and its last card, to join at the arming";
     EXPECT_EQ(g[3].win, 0);
 }
 

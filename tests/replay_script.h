@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "card_names.h"
 #include "temp_folder.h"
 #include "tools/replay.h"
 
@@ -66,6 +67,24 @@ inline std::string CardFractions(std::initializer_list<int> cards) {
 }
 inline std::string LotFractions(std::initializer_list<int> lots) {
     return Fractions(lots, 39);
+}
+
+inline std::string Spaces(int count) {
+    std::string keys;
+    for (int i = 0; i < count; ++i)
+        keys += "key SPACE\n";
+    return keys;
+}
+
+// Ten staked at a credit of 1000; the deal will bring a pair of aces (AS AC
+// D5 H9 C2), which the machine holds.
+inline std::string StakeTenForAces() {
+    return "clock 1000\n" + LotFractions({20, 20, 20, 20, 20}) +
+           CardFractions({AS, AC, D5, H9, C2}) + "start\ntick 2\n" + Spaces(10);
+}
+// The same hand dealt, its slide over.
+inline std::string DealAcesAtTen() {
+    return StakeTenForAces() + "key ENTER\ntick 40\n";
 }
 
 }  // namespace quibo::testing

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "card_names.h"
 #include "control/key_codes.h"
 #include "core/sequence_steps.h"
 #include "sound/cues.h"
@@ -17,12 +18,8 @@ namespace quibo::testing {
 namespace {
 
 // Card indices used below.
-constexpr int AS = 1, S3 = 3, S8 = 8, S9 = 9, QS = 12, KS = 13;
-constexpr int AC = 14, C2 = 15, C4 = 17, C8 = 21, JC = 24, KC = 26;
-constexpr int AD = 27, D5 = 31, D7 = 33, D8 = 34;
-constexpr int AH = 40, H2 = 41, H6 = 45, H9 = 48, KH = 52;
 
-constexpr double kNoJoker = 19.5 / 39;
+constexpr double kNoJokerFraction = 19.5 / 39;
 
 // A started machine and the cues of every step taken on it.
 struct Listener {
@@ -48,7 +45,7 @@ struct Listener {
     // The cards the next fill draws, none of them turned into a joker.
     void Queue(std::initializer_list<int> cards) {
         for (std::size_t i = 0; i < cards.size(); ++i)
-            t.platform.fractions.push_back(kNoJoker);
+            t.platform.fractions.push_back(kNoJokerFraction);
         for (int card : cards)
             QueueCard(card);
     }

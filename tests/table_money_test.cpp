@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "card_names.h"
 #include "control/key_codes.h"
 #include "core/double_up_states.h"
 #include "file_bytes.h"
@@ -14,25 +15,6 @@
 
 namespace quibo::testing {
 namespace {
-
-constexpr int AS = 1, KS = 13, AC = 14, C2 = 15, KC = 26, AD = 27, D5 = 31, H9 = 48;
-
-std::string Spaces(int count) {
-    std::string keys;
-    for (int i = 0; i < count; ++i)
-        keys += "key SPACE\n";
-    return keys;
-}
-
-// Ten staked; the deal will bring a pair of aces, which the machine holds.
-std::string StakeForAces() {
-    return "clock 1000\n" + LotFractions({20, 20, 20, 20, 20}) +
-           CardFractions({AS, AC, D5, H9, C2}) + "start\ntick 2\n" + Spaces(10);
-}
-
-std::string DealAces() {
-    return StakeForAces() + "key ENTER\ntick 40\n";
-}
 
 // The credit the next run resumes with after the script quits with Esc.
 long long ResumedCredit(const std::string& script) {
@@ -47,9 +29,9 @@ long long ResumedCredit(const std::string& script) {
 
 TEST(QuitWithMoneyOnTheTable, ReplayedHands) {
     // Aces full: the full-house row pays ten times the stake.
-    std::string won = DealAces() + LotFractions({20, 20, 20}) + CardFractions({AD, KS, KC}) +
+    std::string won = DealAcesAtTen() + LotFractions({20, 20, 20}) + CardFractions({AD, KS, KC}) +
                       "key ENTER\ntick 30\n";
-    EXPECT_EQ(ResumedCredit(StakeForAces()), 1000) << "a stake placed but not dealt";
+    EXPECT_EQ(ResumedCredit(StakeTenForAces()), 1000) << "a stake placed but not dealt";
     EXPECT_EQ(ResumedCredit(won), 990 + 100) << "an uncollected win";
     EXPECT_EQ(ResumedCredit(won + "key 3\n"), 990 + 100) << "a win at risk in a double-up";
 }

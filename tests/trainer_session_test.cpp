@@ -52,14 +52,14 @@ const TrainerVerdict& PlayHand(TrainerSession& session, const char* hand, int st
 int Best(const HoldValues& values) {
     return values.holds[0].marks;
 }
-int Machine(const HoldValues& values) {
+int Suggested(const HoldValues& values) {
     return values.suggested;
 }
 int Nothing(const HoldValues&) {
     return 0;
 }
 
-struct HandCase {
+struct ChoiceCase {
     const char* name;
     const char* hand;
     int stake;
@@ -70,14 +70,14 @@ struct HandCase {
 // The cost of a choice is the best hold's worth less the held one's, exactly,
 // and in credits that times the stake.
 TEST(TrainerSession, JudgesTheHoldsAgainstTheBest) {
-    const HandCase cases[] = {
+    const ChoiceCase cases[] = {
         {"the best hold", "AS AC 5D 9H 2C", 10, Best, false},
         {"nothing held where a pair of aces pays", "AS AC 5D 9H 2C", 10, Nothing, true},
         {"a joker thrown away", "Jk 4C 9D QH 2S", 3, Nothing, true},
         {"the 888 bonus stake with three eights", "8S 8C 8D 2H KS", 150, Nothing, true},
-        {"the machine's suggestion when it is the best", "10H JH QH KH AH", 1, Machine, false},
+        {"the machine's suggestion when it is the best", "10H JH QH KH AH", 1, Suggested, false},
     };
-    for (const HandCase& c : cases) {
+    for (const ChoiceCase& c : cases) {
         TrainerSession session;
         const TrainerVerdict verdict = PlayHand(session, c.hand, c.stake, c.choose);
         const HoldValues values = ValueHolds(Parsed(c.hand), c.stake);
@@ -109,13 +109,13 @@ TEST(TrainerSession, AHoldWorthTheBestIsNoMistake) {
 TEST(TrainerSession, CountsTheRunsMistakesAndTheirCost) {
     TrainerSession session;
     double credits = 0;
-    const HandCase hands[] = {
+    const ChoiceCase hands[] = {
         {"", "AS AC 5D 9H 2C", 10, Nothing, true},
         {"", "KS KC KD 9H 2C", 5, Best, false},
         {"", "Jk 4C 9D QH 2S", 1, Nothing, true},
         {"", "3S 3C 5D 9H JC", 150, Nothing, true},
     };
-    for (const HandCase& c : hands)
+    for (const ChoiceCase& c : hands)
         credits += ToDouble(PlayHand(session, c.hand, c.stake, c.choose).costInCredits);
     EXPECT_EQ(session.handsJudged, 4);
     EXPECT_EQ(session.mistakes, 3);
@@ -127,15 +127,15 @@ TEST(TrainerSession, CountsTheRunsMistakesAndTheirCost) {
 // player's holds kept, worked out here exactly; a mistake is major above the
 // line, minor at or below it (the line put between this run's two costs).
 TEST(TrainerSession, GradesTheRunByTheReturnItKept) {
-    const HandCase hands[] = {
+    const ChoiceCase hands[] = {
         {"", "AS AC 5D 9H 2C", 10, Nothing, true},
         {"", "KS KC KD 9H 2C", 5, Best, false},
-        {"", "Jk 4C 9D QH 2S", 1, Machine, false},
+        {"", "Jk 4C 9D QH 2S", 1, Suggested, false},
         {"", "3S 3C 5D 9H JC", 150, Nothing, true},
     };
     mpq_class best = 0, kept = 0;
     std::vector<mpq_class> costs;
-    for (const HandCase& c : hands) {
+    for (const ChoiceCase& c : hands) {
         const HoldValues values = ValueHolds(Parsed(c.hand), c.stake);
         const int held = c.choose(values);
         best += Exact(values.holds[0].perUnit) * c.stake;
@@ -147,7 +147,7 @@ TEST(TrainerSession, GradesTheRunByTheReturnItKept) {
     TrainerSession session;
     EXPECT_EQ(ReturnKept(session), 1) << "nothing judged, nothing lost";
     session.majorLine = mpq_class((costs[0] + costs[1]) / 2).get_d();
-    for (const HandCase& c : hands)
+    for (const ChoiceCase& c : hands)
         PlayHand(session, c.hand, c.stake, c.choose);
     EXPECT_NEAR(ReturnKept(session), mpq_class(kept / best).get_d(), 1e-12);
     EXPECT_LT(ReturnKept(session), 1);
