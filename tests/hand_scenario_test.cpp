@@ -10,8 +10,6 @@
 namespace quibo::testing {
 namespace {
 
-// Card indices used below.
-
 const std::string kNoJokers5 = LotFractions({20, 20, 20, 20, 20});
 
 // Ten units staked and dealt after two idle ticks; the deal is a pair of aces.
