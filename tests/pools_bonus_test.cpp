@@ -163,10 +163,8 @@ TEST(Bonus, TheWholeSequenceAfterAnEightsFull) {
 // stake, and a collect left the table waiting on a win of 0.
 TEST(Bonus, KeysWaitWhileTheBonusIsCounted) {
     // Fifteen staked, the deal kept whole: an eights full of 150 and a 225 bonus.
-    std::string eightsFull = "rng 6054\nstart\n";
-    for (int i = 0; i < 15; ++i)
-        eightsFull += "key SPACE\n";
-    eightsFull += "key ENTER\ntick 60\nkey ENTER\ntick 2\n";
+    const std::string eightsFull =
+        "rng 6054\nstart\n" + Spaces(15) + "key ENTER\ntick 60\nkey ENTER\ntick 2\n";
     const std::pair<const char*, const char*> cases[] = {
         {"a guess lost", "key 3\nrandom 0.99\nkey ENTER\n"},
         {"half the win", "key 1\n"},
@@ -175,10 +173,8 @@ TEST(Bonus, KeysWaitWhileTheBonusIsCounted) {
     };
     for (auto [name, keys] : cases) {
         SCOPED_TRACE(name);
-        std::string staking;
-        for (int i = 0; i < 150; ++i)
-            staking += "key SPACE\n";
-        ReplayResult r = RunScript(eightsFull + "dump\n" + keys + staking + "tick 3000\ndump\n");
+        ReplayResult r =
+            RunScript(eightsFull + "dump\n" + keys + Spaces(150) + "tick 3000\ndump\n");
         ASSERT_EQ(r.code, 0) << r.errors;
         ASSERT_EQ(r.State(0)["bonusActive"], 1);
         ASSERT_EQ(r.State(0)["stake"], 150);
