@@ -55,6 +55,43 @@ void BM_IdleTick(benchmark::State& state) {
 }
 BENCHMARK(BM_IdleTick);
 
+// A tick of the deal's slide, the most common tick of all: thirty of them
+// open the five cards, and the last evaluates the hand.
+void BM_SlideTick(benchmark::State& state) {
+    BenchMachine b;
+    GameState& s = b.m.state;
+    OnKeyDown(b.m, kKeySpace);
+    OnKeyDown(b.m, kKeyEnter);
+    for (auto _ : state) {
+        if (s.slideActive == 0) {
+            for (int p = 1; p <= 5; ++p)
+                HoldFlag(s, p) = 0;
+            s.slideActive = 1;
+        }
+        OnTick(b.m);
+        benchmark::DoNotOptimize(s.slideStep);
+    }
+}
+BENCHMARK(BM_SlideTick);
+
+// A tick of counting a win into the credit at the fastest step: both
+// meters change every tick.
+void BM_CollectTick(benchmark::State& state) {
+    BenchMachine b;
+    GameState& s = b.m.state;
+    for (auto _ : state) {
+        if (s.collectActive == 0) {
+            s.credit = 1000;
+            s.stake = 1000;
+            s.countStep = 21;
+            s.collectActive = 1;
+        }
+        OnTick(b.m);
+        benchmark::DoNotOptimize(s.credit);
+    }
+}
+BENCHMARK(BM_CollectTick);
+
 void TickUntil(Machine& m, bool (*done)(const GameState&)) {
     while (!done(m.state))
         OnTick(m);
