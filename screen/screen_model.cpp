@@ -10,22 +10,22 @@
 
 namespace quibo {
 
-namespace {
-// Captions are a few characters, and the timer rewrites the same ones every
-// tick: compared in place, this costs less than the call to memcmp.
-bool SameText(const std::string& shown, std::string_view text) {
-    if (shown.size() != text.size()) return false;
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if (shown[i] != text[i]) return false;
-    return true;
-}
-}  // namespace
-
+// Captions are a few characters, and the timer rewrites them every tick: a
+// text of the shown length, as a counting meter's mostly is, is written over
+// in place, which costs less than the calls to compare or to assign it.
 void SetCaption(Screen& screen, Elem id, std::string_view caption) {
     std::string& slot = At(screen, id).caption;
-    if (SameText(slot, caption)) return;
-    slot.assign(caption);
-    ++screen.revision;
+    if (slot.size() != caption.size()) {
+        slot.assign(caption);
+        ++screen.revision;
+        return;
+    }
+    bool changed = false;
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        changed |= slot[i] != caption[i];
+        slot[i] = caption[i];
+    }
+    if (changed) ++screen.revision;
 }
 
 void SetNumberCaption(Screen& screen, Elem id, long long value) {
