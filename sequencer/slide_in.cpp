@@ -26,9 +26,11 @@ void MeasureElapsed(Machine& m) {
         static_cast<Seconds>(static_cast<double>(Clock(m)) - static_cast<double>(s.slideStartTime));
 }
 
+// Steps over the held positions from the current one on; every slide tick
+// asks, so it looks only at the positions it passes.
 void SkipHeldPositions(GameState& s) {
-    for (int p = 1; p <= 5; ++p)
-        if (s.slidePosition == p && HoldFlag(s, p) == 1) s.slidePosition = p + 1;
+    while (s.slidePosition >= 1 && s.slidePosition <= 5 && HoldFlag(s, s.slidePosition) == 1)
+        s.slidePosition += 1;
 }
 
 // Opens the face from a thin strip about the centre of its position.
