@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
 
 #include "screen/screen_model.h"
 
@@ -131,6 +132,30 @@ TEST(ScreenOperations, RevisionMovesOnlyOnRealChanges) {
     EXPECT_EQ(screen.revision, start);
     SetWidth(screen, CardElem(3), 350);
     EXPECT_EQ(screen.revision, start + 1);
+}
+
+// A caption of the shown length is written over in place: it must still read
+// as the new text, and only a real change may move the revision.
+TEST(ScreenOperations, CaptionsReadAsWrittenAndMoveTheRevisionOnlyOnChange) {
+    struct Case {
+        const char* shown;
+        const char* written;
+        bool changes;
+    };
+    const Case cases[] = {
+        {"1000", "1000", false}, {"1000", "1021", true}, {"1021", "9021", true},
+        {"999", "1020", true},   {"1020", "999", true},  {"", "", false},
+        {"", "7", true},         {"7", "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.shown) + " -> " + c.written);
+        Screen screen = CreateScreen();
+        SetCaption(screen, Elem::LabelM, c.shown);
+        const std::uint64_t before = screen.revision;
+        SetCaption(screen, Elem::LabelM, c.written);
+        EXPECT_EQ(At(screen, Elem::LabelM).caption, c.written);
+        EXPECT_EQ(screen.revision, before + (c.changes ? 1 : 0));
+    }
 }
 
 TEST(ScreenPalette, SixteenStandardColours) {
