@@ -28,7 +28,7 @@ e2e_wait_for "a key to close the help page" showing closed help_closed
 press m
 e2e_wait_for "M to change the SOUND button" showing muted sound_changed
 grep -q 'muted=true' "$XDG_CONFIG_HOME/quibo/player.conf" || fail "M was not kept"
-press_to_end Escape || fail "Esc did not end the game"
+press_to_end Escape
 
 # Again, without the resume question: it starts muted. Fullscreen needs a
 # window manager to grant it.

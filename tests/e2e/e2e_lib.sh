@@ -161,17 +161,12 @@ best_return=64x16+272+503
 return_shown() { [ "$(count_colour "$1" "$best_return" 255,255,255)" -gt 20 ]; }
 
 # Sent to the window itself: there is no window manager to give it the focus.
-# A key that cannot be sent says why, rather than ending the script unexplained.
-press() {
-    local error
-    error=$(xdotool key --window "$window" "$@" 2>&1) ||
-        fail "could not press $* (${error:-no reason given}); the game $(kill -0 "$pid" 2>/dev/null && echo runs || echo has ended), its log: $(tail -n 5 "$work/game.log")"
-}
-# A key meant to end the game, which then waits for it to end: the window may
-# be gone before the key's release is sent, and on a busy machine often is.
+press() { xdotool key --window "$window" "$@" 2>/dev/null; }
+# A key meant to end the game, and the wait for it to end: the window may be
+# gone before the key's release is sent, and on a busy machine often is.
 press_to_end() {
     xdotool key --window "$window" "$@" 2>/dev/null || true
-    e2e_wait_gone
+    e2e_wait_gone || fail "$* did not end the game"
 }
 # Stakes this many credits with Space, deals with Enter and waits for the
 # cards to land: HOLD 1 lights once they have (the second argument checks
